@@ -1,0 +1,491 @@
+//! `Arg`: one argument of a command.
+
+use std::borrow::Cow;
+use std::ffi::OsStr;
+
+use super::action::ArgAction;
+use super::possible_value::PossibleValue;
+use super::range::ValueRange;
+use super::text::{IntoOptionalStr, IntoOsStr, Str};
+use super::value_parser::{IntoValueParser, ValueParser};
+use crate::id::Id;
+
+/// One argument: an option (with `short` or `long`), a flag, or a positional
+/// (neither `short` nor `long`, taking values).
+///
+/// Generated `augment_args` registers each field with
+/// `fenk::Arg::new("id").value_name(..).value_parser(..).action(..)` followed
+/// by the calls of the field's attributes.
+#[derive(Clone, Debug)]
+pub struct Arg {
+    pub(crate) id: Id,
+    pub(crate) short: Option<char>,
+    pub(crate) long: Option<&'static str>,
+    pub(crate) aliases: Vec<(&'static str, bool)>,
+    pub(crate) short_aliases: Vec<(char, bool)>,
+    pub(crate) value_name: Option<&'static str>,
+    pub(crate) num_args: Option<ValueRange>,
+    pub(crate) value_parser: Option<ValueParser>,
+    pub(crate) action: Option<ArgAction>,
+    pub(crate) required: bool,
+    pub(crate) help: Option<Str>,
+    pub(crate) long_help: Option<Str>,
+    pub(crate) env: Option<&'static str>,
+    pub(crate) default_values: Vec<Cow<'static, OsStr>>,
+    pub(crate) default_missing_values: Vec<Cow<'static, OsStr>>,
+    pub(crate) global: bool,
+    pub(crate) hide: bool,
+    pub(crate) hide_default_value: bool,
+    pub(crate) hide_possible_values: bool,
+    pub(crate) conflicts_with: Vec<Id>,
+    pub(crate) requires: Vec<Id>,
+    pub(crate) value_delimiter: Option<char>,
+    pub(crate) index: Option<usize>,
+    pub(crate) last: bool,
+    pub(crate) allow_hyphen_values: bool,
+    pub(crate) require_equals: bool,
+    pub(crate) ignore_case: bool,
+    pub(crate) display_order: Option<usize>,
+    /// `None`: take the command's current heading when added.
+    pub(crate) help_heading: Option<Option<Str>>,
+}
+
+impl Arg {
+    /// An argument with the id its values are stored under.
+    pub fn new(id: impl Into<Id>) -> Self {
+        Arg {
+            id: id.into(),
+            short: None,
+            long: None,
+            aliases: Vec::new(),
+            short_aliases: Vec::new(),
+            value_name: None,
+            num_args: None,
+            value_parser: None,
+            action: None,
+            required: false,
+            help: None,
+            long_help: None,
+            env: None,
+            default_values: Vec::new(),
+            default_missing_values: Vec::new(),
+            global: false,
+            hide: false,
+            hide_default_value: false,
+            hide_possible_values: false,
+            conflicts_with: Vec::new(),
+            requires: Vec::new(),
+            value_delimiter: None,
+            index: None,
+            last: false,
+            allow_hyphen_values: false,
+            require_equals: false,
+            ignore_case: false,
+            display_order: None,
+            help_heading: None,
+        }
+    }
+
+    /// Replaces the id.
+    pub fn id(mut self, id: impl Into<Id>) -> Self {
+        self.id = id.into();
+        self
+    }
+
+    /// `-c`: `#[arg(short)]` gives the first letter of the field's name.
+    pub fn short(mut self, short: char) -> Self {
+        self.short = Some(short);
+        self
+    }
+
+    /// `--name`: `#[arg(long)]` gives the field's name in its case style.
+    pub fn long(mut self, long: &'static str) -> Self {
+        self.long = Some(long);
+        self
+    }
+
+    /// A hidden alternative long name.
+    pub fn alias(mut self, name: &'static str) -> Self {
+        self.aliases.push((name, false));
+        self
+    }
+
+    /// Several hidden long aliases.
+    pub fn aliases(mut self, names: impl IntoIterator<Item = &'static str>) -> Self {
+        self.aliases.extend(names.into_iter().map(|n| (n, false)));
+        self
+    }
+
+    /// A long alias listed in help.
+    pub fn visible_alias(mut self, name: &'static str) -> Self {
+        self.aliases.push((name, true));
+        self
+    }
+
+    /// Several long aliases listed in help.
+    pub fn visible_aliases(mut self, names: impl IntoIterator<Item = &'static str>) -> Self {
+        self.aliases.extend(names.into_iter().map(|n| (n, true)));
+        self
+    }
+
+    /// A hidden alternative short name.
+    pub fn short_alias(mut self, name: char) -> Self {
+        self.short_aliases.push((name, false));
+        self
+    }
+
+    /// Several hidden short aliases.
+    pub fn short_aliases(mut self, names: impl IntoIterator<Item = char>) -> Self {
+        self.short_aliases
+            .extend(names.into_iter().map(|n| (n, false)));
+        self
+    }
+
+    /// A short alias listed in help.
+    pub fn visible_short_alias(mut self, name: char) -> Self {
+        self.short_aliases.push((name, true));
+        self
+    }
+
+    /// The placeholder shown in help and messages (`--name <NAME>`); generated
+    /// code passes the field's name in screaming snake case.
+    pub fn value_name(mut self, name: &'static str) -> Self {
+        self.value_name = Some(name);
+        self
+    }
+
+    /// Values per occurrence: `1`, `1..`, `0..=1`, `2..=3`, `..=2`.
+    pub fn num_args(mut self, range: impl Into<ValueRange>) -> Self {
+        self.num_args = Some(range.into());
+        self
+    }
+
+    /// The parser of the values; decides the type they are read back as.
+    pub fn value_parser(mut self, parser: impl IntoValueParser) -> Self {
+        self.value_parser = Some(parser.into_value_parser());
+        self
+    }
+
+    /// What the argument does when given.
+    pub fn action(mut self, action: ArgAction) -> Self {
+        self.action = Some(action);
+        self
+    }
+
+    /// Must be given (on the command line, by its environment variable or by
+    /// a default).
+    pub fn required(mut self, yes: bool) -> Self {
+        self.required = yes;
+        self
+    }
+
+    /// The help text.
+    pub fn help(mut self, help: impl IntoOptionalStr) -> Self {
+        self.help = help.into_optional_str();
+        self
+    }
+
+    /// The help text of `--help`; generated code writes `.long_help(None)` when
+    /// the doc comment has one paragraph.
+    pub fn long_help(mut self, help: impl IntoOptionalStr) -> Self {
+        self.long_help = help.into_optional_str();
+        self
+    }
+
+    /// The environment variable read when the argument is not given.
+    pub fn env(mut self, name: &'static str) -> Self {
+        self.env = Some(name);
+        self
+    }
+
+    /// The value used when the argument is given neither on the command line
+    /// nor by its environment variable.
+    pub fn default_value(mut self, value: impl IntoOsStr) -> Self {
+        self.default_values = vec![value.into_os_str()];
+        self
+    }
+
+    /// Several default values.
+    pub fn default_values(mut self, values: impl IntoIterator<Item = impl IntoOsStr>) -> Self {
+        self.default_values = values.into_iter().map(IntoOsStr::into_os_str).collect();
+        self
+    }
+
+    /// The value used when the argument is given without a value (with
+    /// `num_args(0..=1)` and similar).
+    pub fn default_missing_value(mut self, value: impl IntoOsStr) -> Self {
+        self.default_missing_values = vec![value.into_os_str()];
+        self
+    }
+
+    /// Several default-missing values.
+    pub fn default_missing_values(
+        mut self,
+        values: impl IntoIterator<Item = impl IntoOsStr>,
+    ) -> Self {
+        self.default_missing_values = values.into_iter().map(IntoOsStr::into_os_str).collect();
+        self
+    }
+
+    /// Accepted by every subcommand too; the value shows in the matches of
+    /// every command on the path (read there by `from_global` fields).
+    pub fn global(mut self, yes: bool) -> Self {
+        self.global = yes;
+        self
+    }
+
+    /// Leaves the argument out of help.
+    pub fn hide(mut self, yes: bool) -> Self {
+        self.hide = yes;
+        self
+    }
+
+    /// Leaves the default value out of help.
+    pub fn hide_default_value(mut self, yes: bool) -> Self {
+        self.hide_default_value = yes;
+        self
+    }
+
+    /// Leaves the possible values out of help.
+    pub fn hide_possible_values(mut self, yes: bool) -> Self {
+        self.hide_possible_values = yes;
+        self
+    }
+
+    /// May not be given together with the argument or group `id`.
+    pub fn conflicts_with(mut self, id: impl Into<Id>) -> Self {
+        self.conflicts_with.push(id.into());
+        self
+    }
+
+    /// May not be given together with any of these.
+    pub fn conflicts_with_all(mut self, ids: impl IntoIterator<Item = impl Into<Id>>) -> Self {
+        self.conflicts_with.extend(ids.into_iter().map(Into::into));
+        self
+    }
+
+    /// When given, the argument or group `id` must be given too.
+    pub fn requires(mut self, id: impl Into<Id>) -> Self {
+        self.requires.push(id.into());
+        self
+    }
+
+    /// Splits each value at `delimiter` into several values.
+    pub fn value_delimiter(mut self, delimiter: char) -> Self {
+        self.value_delimiter = Some(delimiter);
+        self
+    }
+
+    /// The 1-based position of a positional argument.
+    pub fn index(mut self, index: usize) -> Self {
+        self.index = Some(index);
+        self
+    }
+
+    /// A positional that takes only the values after `--`.
+    pub fn last(mut self, yes: bool) -> Self {
+        self.last = yes;
+        self
+    }
+
+    /// Values may start with `-`.
+    pub fn allow_hyphen_values(mut self, yes: bool) -> Self {
+        self.allow_hyphen_values = yes;
+        self
+    }
+
+    /// An option's value must be attached with `=` (`--name=value`).
+    pub fn require_equals(mut self, yes: bool) -> Self {
+        self.require_equals = yes;
+        self
+    }
+
+    /// Possible values match without regard to ASCII case.
+    pub fn ignore_case(mut self, yes: bool) -> Self {
+        self.ignore_case = yes;
+        self
+    }
+
+    /// Position in help, lower first.
+    pub fn display_order(mut self, order: impl Into<Option<usize>>) -> Self {
+        self.display_order = order.into();
+        self
+    }
+
+    /// The heading the argument is listed under in help.
+    pub fn help_heading(mut self, heading: impl IntoOptionalStr) -> Self {
+        self.help_heading = Some(heading.into_optional_str());
+        self
+    }
+
+    /// The id.
+    pub fn get_id(&self) -> &Id {
+        &self.id
+    }
+
+    /// The short name.
+    pub fn get_short(&self) -> Option<char> {
+        self.short
+    }
+
+    /// The long name.
+    pub fn get_long(&self) -> Option<&'static str> {
+        self.long
+    }
+
+    /// The visible long aliases.
+    pub fn get_visible_aliases(&self) -> Vec<&'static str> {
+        self.aliases.iter().filter(|a| a.1).map(|a| a.0).collect()
+    }
+
+    /// All long aliases.
+    pub fn get_all_aliases(&self) -> Vec<&'static str> {
+        self.aliases.iter().map(|a| a.0).collect()
+    }
+
+    /// The value name set, if any.
+    pub fn get_value_name(&self) -> Option<&'static str> {
+        self.value_name
+    }
+
+    /// The values per occurrence, as set.
+    pub fn get_num_args(&self) -> Option<ValueRange> {
+        self.num_args
+    }
+
+    /// The action: as set, else `Set`.
+    pub fn get_action(&self) -> ArgAction {
+        self.action.unwrap_or(ArgAction::Set)
+    }
+
+    /// The value parser set, if any.
+    pub fn get_value_parser(&self) -> Option<&ValueParser> {
+        self.value_parser.as_ref()
+    }
+
+    /// The possible values of the value parser, if it has a fixed set.
+    pub fn get_possible_values(&self) -> Vec<PossibleValue> {
+        self.value_parser
+            .as_ref()
+            .and_then(ValueParser::get_possible_values)
+            .unwrap_or_default()
+    }
+
+    /// The help text.
+    pub fn get_help(&self) -> Option<&str> {
+        self.help.as_deref()
+    }
+
+    /// The long help text.
+    pub fn get_long_help(&self) -> Option<&str> {
+        self.long_help.as_deref()
+    }
+
+    /// The environment variable.
+    pub fn get_env(&self) -> Option<&'static str> {
+        self.env
+    }
+
+    /// The default values.
+    pub fn get_default_values(&self) -> &[Cow<'static, OsStr>] {
+        &self.default_values
+    }
+
+    /// The help heading.
+    pub fn get_help_heading(&self) -> Option<&str> {
+        self.help_heading.as_ref().and_then(|h| h.as_deref())
+    }
+
+    /// The display order.
+    pub fn get_display_order(&self) -> Option<usize> {
+        self.display_order
+    }
+
+    /// The 1-based index set on a positional.
+    pub fn get_index(&self) -> Option<usize> {
+        self.index
+    }
+
+    /// The value delimiter.
+    pub fn get_value_delimiter(&self) -> Option<char> {
+        self.value_delimiter
+    }
+
+    /// Whether `required(true)` was set.
+    pub fn is_required_set(&self) -> bool {
+        self.required
+    }
+
+    /// Whether `global(true)` was set.
+    pub fn is_global_set(&self) -> bool {
+        self.global
+    }
+
+    /// Whether `hide(true)` was set.
+    pub fn is_hide_set(&self) -> bool {
+        self.hide
+    }
+
+    /// Whether `last(true)` was set.
+    pub fn is_last_set(&self) -> bool {
+        self.last
+    }
+
+    /// Whether `ignore_case(true)` was set.
+    pub fn is_ignore_case_set(&self) -> bool {
+        self.ignore_case
+    }
+
+    /// Whether `allow_hyphen_values(true)` was set.
+    pub fn is_allow_hyphen_values_set(&self) -> bool {
+        self.allow_hyphen_values
+    }
+
+    /// The arguments and groups this one conflicts with.
+    pub fn get_conflicts_with(&self) -> &[Id] {
+        &self.conflicts_with
+    }
+
+    /// The arguments and groups this one requires.
+    pub fn get_requires(&self) -> &[Id] {
+        &self.requires
+    }
+
+    /// A positional: no short or long name (nor alias), and the action takes
+    /// values. A flag without names is never matched on the command line;
+    /// it takes its value from its environment variable or its off value.
+    pub fn is_positional(&self) -> bool {
+        self.short.is_none()
+            && self.long.is_none()
+            && self.aliases.is_empty()
+            && self.short_aliases.is_empty()
+            && self.get_action().takes_values()
+    }
+
+    /// Values per occurrence in effect: as set, else by the action (one value
+    /// for `Set`, one per occurrence for an `Append` option, one or more for an
+    /// `Append` positional, none for flags).
+    pub(crate) fn range(&self) -> ValueRange {
+        match (self.num_args, self.get_action()) {
+            (_, action) if action.is_flag() => ValueRange::EMPTY,
+            (Some(range), _) => range,
+            (None, ArgAction::Append) if self.is_positional() => ValueRange::from(1..),
+            (None, _) => ValueRange::SINGLE,
+        }
+    }
+
+    pub(crate) fn matches_long(&self, name: &str) -> bool {
+        self.long == Some(name) || self.aliases.iter().any(|a| a.0 == name)
+    }
+
+    pub(crate) fn matches_short(&self, c: char) -> bool {
+        self.short == Some(c) || self.short_aliases.iter().any(|a| a.0 == c)
+    }
+
+    pub(crate) fn value_name_text(&self) -> String {
+        match self.value_name {
+            Some(name) => name.to_owned(),
+            None => self.id.as_str().to_uppercase(),
+        }
+    }
+}

@@ -1,0 +1,1048 @@
+//! The command-line parser.
+//!
+//! Two phases: a scan walks the tokens, command by command down the
+//! subcommand path, and records the raw values each argument was given; the
+//! finish propagates global arguments along the path, parses the values,
+//! fills in environment variables and defaults, and validates each command,
+//! the outermost first.
+
+use std::ffi::{OsStr, OsString};
+
+use crate::builder::{AnyValue, AnyValueId, Arg, ArgAction, Command, ValueParser};
+use crate::error::{Error, ErrorKind};
+use crate::help;
+use crate::id::Id;
+use crate::matches::{ArgMatches, MatchedArg, ValueSource};
+
+/// Subcommands nest at most this deep; deeper command lines are rejected.
+const MAX_DEPTH: usize = 64;
+
+/// Parses `argv` (program name first) against `cmd`.
+pub(crate) fn parse(cmd: &Command, argv: &[OsString]) -> Result<ArgMatches, Error> {
+    let tokens = argv.get(1..).unwrap_or(&[]);
+    let mut levels = scan(cmd, tokens)?;
+    propagate_globals(&mut levels);
+    let cmds: Vec<&Command> = levels.iter().map(|l| l.cmd).collect();
+    let mut built = Vec::with_capacity(levels.len());
+    for (depth, level) in levels.iter().enumerate() {
+        let has_subcommand = depth + 1 < levels.len() || level.external.is_some();
+        built.push(finish_level(level, &cmds[..=depth], has_subcommand)?);
+    }
+    let mut matches = built.pop().expect("the root level is always scanned");
+    if let Some(ext) = &levels.last().expect("non-empty").external {
+        matches.set_subcommand(ext.name.clone(), ext.matches.clone());
+    }
+    for depth in (1..levels.len()).rev() {
+        let mut parent = built.pop().expect("one built level per scanned level");
+        parent.set_subcommand(levels[depth].cmd.name.to_string(), matches);
+        matches = parent;
+    }
+    Ok(matches)
+}
+
+/// The positional arguments of `cmd` in the order they take values: those
+/// with an index by index, then the others in the order they were added.
+pub(crate) fn positionals(cmd: &Command) -> Vec<&Arg> {
+    let mut list: Vec<&Arg> = cmd.args.iter().filter(|a| a.is_positional()).collect();
+    list.sort_by_key(|a| a.index.unwrap_or(usize::MAX));
+    list
+}
+
+/// What one command on the path was given.
+struct Level<'c> {
+    cmd: &'c Command,
+    /// The arguments this command recognises: its own, then the global
+    /// arguments of its ancestors that it does not shadow.
+    args: Vec<&'c Arg>,
+    given: Vec<Given<'c>>,
+    version: Option<&'c str>,
+    external: Option<External>,
+}
+
+#[derive(Clone)]
+struct Given<'c> {
+    arg: &'c Arg,
+    /// One entry per occurrence; flags have empty ones.
+    occurrences: Vec<Vec<OsString>>,
+}
+
+struct External {
+    name: String,
+    matches: ArgMatches,
+}
+
+/// What a long or short name denotes at one level.
+enum Named<'c> {
+    Arg(&'c Arg),
+    Help,
+    Version,
+}
+
+fn scan<'c>(root: &'c Command, tokens: &[OsString]) -> Result<Vec<Level<'c>>, Error> {
+    let mut levels: Vec<Level<'c>> = Vec::new();
+    let mut cmd = root;
+    let mut start = 0;
+    let mut inherited: Vec<&'c Arg> = Vec::new();
+    let mut propagated: Option<&'c str> = None;
+    loop {
+        let mut args: Vec<&'c Arg> = cmd.args.iter().collect();
+        args.extend(
+            inherited
+                .iter()
+                .copied()
+                .filter(|g| !cmd.args.iter().any(|a| a.id == g.id)),
+        );
+        let version = cmd.version.as_deref().or(propagated);
+        if cmd.propagate_version && cmd.version.is_some() {
+            propagated = cmd.version.as_deref();
+        }
+        inherited = args.iter().copied().filter(|a| a.global).collect();
+        let mut level = Level {
+            cmd,
+            args,
+            given: Vec::new(),
+            version,
+            external: None,
+        };
+        let path: Vec<&Command> = levels.iter().map(|l| l.cmd).chain([cmd]).collect();
+        let next = Scanner {
+            level: &mut level,
+            path: &path,
+            tokens,
+            pos: start,
+        }
+        .run()?;
+        levels.push(level);
+        match next {
+            Some((sub, resume)) if levels.len() < MAX_DEPTH => {
+                cmd = sub;
+                start = resume;
+            }
+            Some(_) => {
+                return Err(Error::raw(
+                    ErrorKind::UnknownArgument,
+                    format!("subcommands nest deeper than {MAX_DEPTH} levels"),
+                ))
+            }
+            None => return Ok(levels),
+        }
+    }
+}
+
+struct Scanner<'a, 'c> {
+    level: &'a mut Level<'c>,
+    path: &'a [&'c Command],
+    tokens: &'a [OsString],
+    pos: usize,
+}
+
+impl<'a, 'c> Scanner<'a, 'c> {
+    /// Scans this level's tokens; returns the subcommand met, with the
+    /// position after its name.
+    fn run(mut self) -> Result<Option<(&'c Command, usize)>, Error> {
+        let cmd = self.level.cmd;
+        if self.pos == self.tokens.len() && cmd.arg_required_else_help {
+            return Err(Error::raw(
+                ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand,
+                help::render_help(self.path, false),
+            ));
+        }
+        let positionals = positionals(cmd);
+        let mut next_positional = 0;
+        let mut trailing = false;
+        while self.pos < self.tokens.len() {
+            let token = &self.tokens[self.pos];
+            self.pos += 1;
+            let bytes = token.as_encoded_bytes();
+            let hyphen_ok = self.hyphen_positional(&positionals, next_positional, trailing);
+            if !trailing {
+                if bytes == b"--" {
+                    trailing = true;
+                    continue;
+                }
+                if let Some(rest) = bytes.strip_prefix(b"--") {
+                    let (name, inline) = split_long(rest);
+                    match self.find_long(&name) {
+                        Some(Named::Help) => return Err(self.help_error(true)),
+                        Some(Named::Version) => return Err(self.version_error(true)),
+                        Some(Named::Arg(arg)) => {
+                            self.take_option(arg, inline, &format!("--{name}"))?;
+                            continue;
+                        }
+                        None if hyphen_ok => {}
+                        None => return Err(self.unexpected(token)),
+                    }
+                } else if bytes.len() > 1
+                    && bytes[0] == b'-'
+                    && !self.is_free_number(bytes)
+                    && self.take_shorts(token, hyphen_ok)?
+                {
+                    continue;
+                }
+                if let Some(sub) = cmd.find_subcommand(&token.to_string_lossy()) {
+                    return Ok(Some((sub, self.pos)));
+                }
+                if self.is_help_subcommand(token) {
+                    return Err(self.help_subcommand());
+                }
+            }
+            if let Some(arg) = self.positional_slot(&positionals, &mut next_positional, trailing) {
+                self.record(arg, Some(token.clone()), true);
+                continue;
+            }
+            if !trailing {
+                if let Some(parser) = &cmd.external_value_parser {
+                    return self.take_external(token, parser).map(|()| None);
+                }
+                if cmd.has_subcommands() {
+                    return Err(self.error(
+                        ErrorKind::InvalidSubcommand,
+                        format!("unrecognized subcommand '{}'", token.to_string_lossy()),
+                    ));
+                }
+            }
+            return Err(self.unexpected(token));
+        }
+        Ok(None)
+    }
+
+    fn find_long(&self, name: &str) -> Option<Named<'c>> {
+        if let Some(arg) = self.level.args.iter().find(|a| a.matches_long(name)) {
+            return Some(Named::Arg(arg));
+        }
+        match name {
+            "help" if !self.level.cmd.disable_help_flag => Some(Named::Help),
+            "version" if self.has_version_flag() => Some(Named::Version),
+            _ => None,
+        }
+    }
+
+    fn find_short(&self, c: char) -> Option<Named<'c>> {
+        if let Some(arg) = self.level.args.iter().find(|a| a.matches_short(c)) {
+            return Some(Named::Arg(arg));
+        }
+        match c {
+            'h' if !self.level.cmd.disable_help_flag => Some(Named::Help),
+            'V' if self.has_version_flag() => Some(Named::Version),
+            _ => None,
+        }
+    }
+
+    fn has_version_flag(&self) -> bool {
+        self.level.version.is_some() && !self.level.cmd.disable_version_flag
+    }
+
+    /// `-5` or `-1.5` where no argument has the short name `5` or `1`: a value.
+    fn is_free_number(&self, bytes: &[u8]) -> bool {
+        is_number(bytes) && self.find_short(bytes[1] as char).is_none()
+    }
+
+    /// Whether the positional that takes the next value accepts values that
+    /// look like options.
+    fn hyphen_positional(&self, positionals: &[&'c Arg], next: usize, trailing: bool) -> bool {
+        !trailing
+            && positionals[next.min(positionals.len())..]
+                .iter()
+                .find(|a| !a.last && self.count_values(a) < a.range().max_values())
+                .is_some_and(|a| a.allow_hyphen_values)
+    }
+
+    /// Handles a token starting with one `-`. Returns false when it is to be
+    /// taken as a positional value instead.
+    fn take_shorts(&mut self, token: &OsString, hyphen_ok: bool) -> Result<bool, Error> {
+        let bytes = token.as_encoded_bytes();
+        let cluster = &bytes[1..];
+        let valid = match std::str::from_utf8(cluster) {
+            Ok(text) => text,
+            Err(e) => std::str::from_utf8(&cluster[..e.valid_up_to()]).expect("valid prefix"),
+        };
+        for (offset, c) in valid.char_indices() {
+            let arg = match self.find_short(c) {
+                Some(Named::Help) => return Err(self.help_error(false)),
+                Some(Named::Version) => return Err(self.version_error(false)),
+                Some(Named::Arg(arg)) => arg,
+                None if offset == 0 && hyphen_ok => return Ok(false),
+                None => return Err(self.unexpected_text(&format!("-{c}"))),
+            };
+            if arg.get_action().is_flag() {
+                self.take_flag(arg, &format!("-{c}"))?;
+                continue;
+            }
+            let after = &cluster[offset + c.len_utf8()..];
+            let inline = match after {
+                [] => None,
+                [b'=', value @ ..] => Some(os_from_bytes(value)),
+                value => Some(os_from_bytes(value)),
+            };
+            self.take_option(arg, inline, &format!("-{c}"))?;
+            return Ok(true);
+        }
+        if valid.len() < cluster.len() {
+            return Err(self.unexpected(token));
+        }
+        Ok(true)
+    }
+
+    fn take_flag(&mut self, arg: &'c Arg, shown: &str) -> Result<(), Error> {
+        match arg.get_action() {
+            ArgAction::Help => Err(self.help_error(shown.starts_with("--"))),
+            ArgAction::Version => Err(self.version_error(shown.starts_with("--"))),
+            _ => {
+                self.record(arg, None, false);
+                Ok(())
+            }
+        }
+    }
+
+    /// Takes one occurrence of the option `arg`, with its inline value or the
+    /// values that follow it.
+    fn take_option(
+        &mut self,
+        arg: &'c Arg,
+        inline: Option<OsString>,
+        shown: &str,
+    ) -> Result<(), Error> {
+        if arg.get_action().is_flag() {
+            if let Some(value) = inline {
+                return Err(self.error(
+                    ErrorKind::TooManyValues,
+                    format!(
+                        "unexpected value '{}' for '{shown}' found; no more were expected",
+                        value.to_string_lossy()
+                    ),
+                ));
+            }
+            return self.take_flag(arg, shown);
+        }
+        let range = arg.range();
+        let mut values = Vec::new();
+        if let Some(value) = inline {
+            values.push(value);
+        } else if arg.require_equals {
+            if range.min_values() > 0 {
+                return Err(self.error(
+                    ErrorKind::NoEquals,
+                    format!(
+                        "equal sign is needed when assigning values to '{}'",
+                        help::arg_display(arg)
+                    ),
+                ));
+            }
+        } else {
+            while values.len() < range.max_values() && self.pos < self.tokens.len() {
+                let next = &self.tokens[self.pos];
+                if !self.can_be_value(arg, next) {
+                    break;
+                }
+                if values.len() >= range.min_values()
+                    && self
+                        .level
+                        .cmd
+                        .find_subcommand(&next.to_string_lossy())
+                        .is_some()
+                {
+                    break;
+                }
+                values.push(next.clone());
+                self.pos += 1;
+            }
+        }
+        self.level.given_mut(arg).occurrences.push(values);
+        Ok(())
+    }
+
+    fn can_be_value(&self, arg: &Arg, token: &OsStr) -> bool {
+        let bytes = token.as_encoded_bytes();
+        if bytes == b"--" {
+            return false;
+        }
+        if bytes.len() > 1 && bytes[0] == b'-' {
+            return arg.allow_hyphen_values || self.is_free_number(bytes);
+        }
+        true
+    }
+
+    /// The positional that takes the next value: after `--` a `last`
+    /// positional when there is one, else the next one not yet full.
+    fn positional_slot(
+        &self,
+        positionals: &[&'c Arg],
+        next: &mut usize,
+        trailing: bool,
+    ) -> Option<&'c Arg> {
+        if trailing {
+            if let Some(last) = positionals.iter().find(|a| a.last) {
+                return (self.count_values(last) < last.range().max_values()).then_some(*last);
+            }
+        }
+        while let Some(arg) = positionals.get(*next) {
+            if !arg.last && self.count_values(arg) < arg.range().max_values() {
+                return Some(arg);
+            }
+            *next += 1;
+        }
+        None
+    }
+
+    fn count_values(&self, arg: &Arg) -> usize {
+        self.level
+            .given_of(&arg.id)
+            .map_or(0, |g| g.occurrences.iter().map(Vec::len).sum())
+    }
+
+    /// Records a flag occurrence (`value` none) or a positional value, which
+    /// all go into one occurrence.
+    fn record(&mut self, arg: &'c Arg, value: Option<OsString>, positional: bool) {
+        let given = self.level.given_mut(arg);
+        match value {
+            Some(value) if positional && !given.occurrences.is_empty() => {
+                given.occurrences[0].push(value)
+            }
+            Some(value) => given.occurrences.push(vec![value]),
+            None => given.occurrences.push(Vec::new()),
+        }
+    }
+
+    fn take_external(&mut self, name: &OsString, parser: &ValueParser) -> Result<(), Error> {
+        let Some(text) = name.to_str() else {
+            return Err(self.error(ErrorKind::InvalidUtf8, INVALID_UTF8));
+        };
+        let mut values = Vec::new();
+        for raw in &self.tokens[self.pos..] {
+            let value = parser.parse(None, raw).map_err(|e| {
+                self.with_usage(parsed_value_error(
+                    e,
+                    raw,
+                    &format!("the subcommand '{text}'"),
+                    None,
+                ))
+            })?;
+            values.push(value);
+        }
+        self.pos = self.tokens.len();
+        let mut matches = ArgMatches::default();
+        matches.insert(
+            Id::from(""),
+            MatchedArg {
+                source: ValueSource::CommandLine,
+                value_type: parser.value_type(),
+                occurrences: vec![values],
+            },
+        );
+        self.level.external = Some(External {
+            name: text.to_owned(),
+            matches,
+        });
+        Ok(())
+    }
+
+    fn is_help_subcommand(&self, token: &OsStr) -> bool {
+        let cmd = self.level.cmd;
+        token == "help" && cmd.has_subcommands() && !cmd.disable_help_subcommand
+    }
+
+    /// `help` followed by a subcommand path: the help of that subcommand.
+    fn help_subcommand(&self) -> Error {
+        let mut path = self.path.to_vec();
+        for token in &self.tokens[self.pos..] {
+            let current = *path.last().expect("non-empty path");
+            match current.find_subcommand(&token.to_string_lossy()) {
+                Some(sub) if path.len() < MAX_DEPTH => path.push(sub),
+                _ => {
+                    return self.error(
+                        ErrorKind::InvalidSubcommand,
+                        format!("unrecognized subcommand '{}'", token.to_string_lossy()),
+                    )
+                }
+            }
+        }
+        Error::raw(ErrorKind::DisplayHelp, help::render_help(&path, true))
+    }
+
+    fn help_error(&self, long: bool) -> Error {
+        Error::raw(ErrorKind::DisplayHelp, help::render_help(self.path, long))
+    }
+
+    fn version_error(&self, long: bool) -> Error {
+        let version = self.level.version.unwrap_or("");
+        Error::raw(
+            ErrorKind::DisplayVersion,
+            help::render_version(self.level.cmd, version, long),
+        )
+    }
+
+    fn unexpected(&self, token: &OsStr) -> Error {
+        self.unexpected_text(&token.to_string_lossy())
+    }
+
+    fn unexpected_text(&self, shown: &str) -> Error {
+        self.error(
+            ErrorKind::UnknownArgument,
+            format!("unexpected argument '{shown}' found"),
+        )
+    }
+
+    fn error(&self, kind: ErrorKind, message: impl std::fmt::Display) -> Error {
+        self.with_usage(Error::raw(kind, message))
+    }
+
+    fn with_usage(&self, error: Error) -> Error {
+        error.with_usage(help::render_usage(self.path))
+    }
+}
+
+impl<'c> Level<'c> {
+    fn given_of(&self, id: &Id) -> Option<&Given<'c>> {
+        self.given.iter().find(|g| g.arg.id == *id)
+    }
+
+    fn given_mut(&mut self, arg: &'c Arg) -> &mut Given<'c> {
+        match self.given.iter().position(|g| g.arg.id == arg.id) {
+            Some(pos) => &mut self.given[pos],
+            None => {
+                self.given.push(Given {
+                    arg,
+                    occurrences: Vec::new(),
+                });
+                self.given.last_mut().expect("just pushed")
+            }
+        }
+    }
+
+    fn knows(&self, arg: &Arg) -> bool {
+        self.args.iter().any(|a| std::ptr::eq(*a, arg))
+    }
+}
+
+/// A global argument given at several levels takes the values of the
+/// deepest; those values then stand at every level from the one that
+/// declares it down.
+fn propagate_globals(levels: &mut [Level<'_>]) {
+    for owner in 0..levels.len() {
+        let owned: Vec<&Arg> = levels[owner].cmd.args.iter().filter(|a| a.global).collect();
+        for arg in owned {
+            let deepest = (owner..levels.len()).rev().find_map(|depth| {
+                let level = &levels[depth];
+                if level.knows(arg) {
+                    level.given_of(&arg.id).cloned()
+                } else {
+                    None
+                }
+            });
+            let Some(best) = deepest else { continue };
+            for level in levels[owner..].iter_mut().filter(|l| l.knows(arg)) {
+                level.given.retain(|g| g.arg.id != arg.id);
+                level.given.push(best.clone());
+            }
+        }
+    }
+}
+
+fn finish_level(
+    level: &Level<'_>,
+    path: &[&Command],
+    has_subcommand: bool,
+) -> Result<ArgMatches, Error> {
+    let with_usage = |e: Error| e.with_usage(help::render_usage(path));
+    let mut matches = ArgMatches::default();
+    for arg in &level.args {
+        let matched = match level.given_of(&arg.id) {
+            Some(given) => Some(matched_from_command_line(arg, &given.occurrences)),
+            None => matched_from_env(arg)
+                .transpose()
+                .or_else(|| matched_from_default(arg)),
+        };
+        if let Some(matched) = matched {
+            matches.insert(arg.id.clone(), matched.map_err(with_usage)?);
+        }
+    }
+    let cmd = level.cmd;
+    for group in &cmd.groups {
+        let present: Vec<(AnyValue, ValueSource)> = group
+            .args
+            .iter()
+            .filter_map(|id| {
+                explicit_source(&matches, id.as_str()).map(|s| (AnyValue::new(id.clone()), s))
+            })
+            .collect();
+        if let Some(source) = present.iter().map(|p| p.1).max() {
+            matches.insert(
+                group.id.clone(),
+                MatchedArg {
+                    source,
+                    value_type: AnyValueId::of::<Id>(),
+                    occurrences: vec![present.into_iter().map(|p| p.0).collect()],
+                },
+            );
+        }
+    }
+    check_conflicts(level, &matches).map_err(with_usage)?;
+    check_required(level, &matches).map_err(with_usage)?;
+    if cmd.subcommand_required && !has_subcommand {
+        let names: Vec<&str> = cmd
+            .subcommands
+            .iter()
+            .filter(|s| !s.hide)
+            .map(|s| s.get_name())
+            .collect();
+        let shown = help::command_path_name(path);
+        let mut message = format!("'{shown}' requires a subcommand but one was not provided");
+        if !names.is_empty() {
+            message.push_str(&format!("\n  [subcommands: {}]", names.join(", ")));
+        }
+        return Err(with_usage(Error::raw(
+            ErrorKind::MissingSubcommand,
+            message,
+        )));
+    }
+    Ok(matches)
+}
+
+/// The source of `id` when it counts as given: on the command line or by its
+/// environment variable.
+fn explicit_source(matches: &ArgMatches, id: &str) -> Option<ValueSource> {
+    matches
+        .value_source(id)
+        .filter(|s| *s >= ValueSource::EnvVariable)
+}
+
+fn on_command_line(matches: &ArgMatches, id: &str) -> bool {
+    matches.value_source(id) == Some(ValueSource::CommandLine)
+}
+
+/// The argument `id`, or the members of the group `id`, given on the
+/// command line.
+fn given_on_command_line<'c>(cmd: &'c Command, matches: &ArgMatches, id: &'c Id) -> Vec<&'c Id> {
+    match cmd.groups.iter().find(|g| g.id == *id) {
+        Some(group) => group
+            .args
+            .iter()
+            .filter(|m| on_command_line(matches, m.as_str()))
+            .collect(),
+        None if on_command_line(matches, id.as_str()) => vec![id],
+        None => Vec::new(),
+    }
+}
+
+fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Error> {
+    let cmd = level.cmd;
+    let members_given = |id: &'c Id| given_on_command_line(cmd, matches, id);
+    let conflict = |a: &Id, b: &Id| {
+        Error::raw(
+            ErrorKind::ArgumentConflict,
+            format!(
+                "the argument '{}' cannot be used with '{}'",
+                display_of(level, a),
+                display_of(level, b)
+            ),
+        )
+    };
+    for arg in &level.args {
+        if !on_command_line(matches, arg.id.as_str()) {
+            continue;
+        }
+        for other in &arg.conflicts_with {
+            if let Some(hit) = members_given(other).into_iter().find(|m| **m != arg.id) {
+                return Err(conflict(&arg.id, hit));
+            }
+        }
+    }
+    for group in &cmd.groups {
+        let given = members_given(&group.id);
+        if !group.multiple && given.len() > 1 {
+            return Err(conflict(given[0], given[1]));
+        }
+        let Some(first) = given.first() else { continue };
+        for other in &group.conflicts_with {
+            if let Some(hit) = members_given(other)
+                .into_iter()
+                .find(|m| !given.contains(m))
+            {
+                return Err(conflict(first, hit));
+            }
+        }
+    }
+    Ok(())
+}
+
+fn check_required(level: &Level<'_>, matches: &ArgMatches) -> Result<(), Error> {
+    let cmd = level.cmd;
+    let present = |id: &Id| {
+        explicit_source(matches, id.as_str()).is_some()
+            || cmd
+                .groups
+                .iter()
+                .any(|g| g.id == *id && matches.contains_id(id.as_str()))
+    };
+    let mut missing: Vec<String> = Vec::new();
+    let mut note = |shown: String| {
+        if !missing.contains(&shown) {
+            missing.push(shown);
+        }
+    };
+    for arg in &cmd.args {
+        if arg.required && !matches.contains_id(arg.id.as_str()) {
+            note(help::arg_display(arg));
+        }
+    }
+    for arg in &level.args {
+        if explicit_source(matches, arg.id.as_str()).is_none() {
+            continue;
+        }
+        for needed in arg.requires.iter().filter(|id| !present(id)) {
+            note(display_of(level, needed));
+        }
+    }
+    for group in &cmd.groups {
+        let given = group
+            .args
+            .iter()
+            .any(|m| explicit_source(matches, m.as_str()).is_some());
+        if group.required && !given {
+            note(display_of(level, &group.id));
+        }
+        if given {
+            for needed in group.requires.iter().filter(|id| !present(id)) {
+                note(display_of(level, needed));
+            }
+        }
+    }
+    if missing.is_empty() {
+        return Ok(());
+    }
+    let mut message = String::from("the following required arguments were not provided:");
+    for shown in &missing {
+        message.push_str("\n  ");
+        message.push_str(shown);
+    }
+    Err(Error::raw(ErrorKind::MissingRequiredArgument, message))
+}
+
+/// How an argument or group id is shown in messages.
+fn display_of(level: &Level<'_>, id: &Id) -> String {
+    if let Some(arg) = level.args.iter().find(|a| a.id == *id) {
+        return help::arg_display(arg);
+    }
+    if let Some(group) = level.cmd.groups.iter().find(|g| g.id == *id) {
+        let members: Vec<String> = group
+            .args
+            .iter()
+            .filter_map(|m| level.args.iter().find(|a| a.id == *m))
+            .map(|a| help::arg_display(a))
+            .collect();
+        return format!("<{}>", members.join("|"));
+    }
+    id.to_string()
+}
+
+fn parser_of(arg: &Arg) -> ValueParser {
+    arg.value_parser.clone().unwrap_or_else(ValueParser::string)
+}
+
+fn flag_matched(arg: &Arg, times: usize, source: ValueSource) -> Option<MatchedArg> {
+    let value = match arg.get_action() {
+        ArgAction::SetTrue => AnyValue::new(times > 0),
+        ArgAction::SetFalse => AnyValue::new(times == 0),
+        ArgAction::Count => AnyValue::new(u8::try_from(times).unwrap_or(u8::MAX)),
+        _ => return None,
+    };
+    Some(MatchedArg {
+        source,
+        value_type: value.id,
+        occurrences: vec![vec![value]],
+    })
+}
+
+fn matched_from_command_line(
+    arg: &Arg,
+    occurrences: &[Vec<OsString>],
+) -> Result<MatchedArg, Error> {
+    let action = arg.get_action();
+    if action.is_flag() {
+        return Ok(
+            flag_matched(arg, occurrences.len(), ValueSource::CommandLine)
+                .expect("help and version flags stop the scan"),
+        );
+    }
+    let kept = match action {
+        ArgAction::Set => &occurrences[occurrences.len().saturating_sub(1)..],
+        _ => occurrences,
+    };
+    let parser = parser_of(arg);
+    let range = arg.range();
+    let shown = help::arg_display(arg);
+    let mut parsed = Vec::with_capacity(kept.len());
+    for raw in kept {
+        let n = raw.len();
+        let missing_filled = n == 0 && !arg.default_missing_values.is_empty();
+        if n < range.min_values() && !missing_filled {
+            let (kind, message) = if n == 0 {
+                (
+                    ErrorKind::InvalidValue,
+                    format!("a value is required for '{shown}' but none was supplied"),
+                )
+            } else if range.is_exact() {
+                (
+                    ErrorKind::WrongNumberOfValues,
+                    format!(
+                        "{} values required for '{shown}' but {n} {} provided",
+                        range.min_values(),
+                        if n == 1 { "was" } else { "were" }
+                    ),
+                )
+            } else {
+                (
+                    ErrorKind::TooFewValues,
+                    format!(
+                        "at least {} values required by '{shown}' but only {n} {} provided",
+                        range.min_values(),
+                        if n == 1 { "was" } else { "were" }
+                    ),
+                )
+            };
+            return Err(Error::raw(kind, message));
+        }
+        if n > range.max_values() {
+            return Err(Error::raw(
+                ErrorKind::TooManyValues,
+                format!(
+                    "unexpected value '{}' for '{shown}' found; no more were expected",
+                    raw[range.max_values()].to_string_lossy()
+                ),
+            ));
+        }
+        let values = if missing_filled {
+            arg.default_missing_values
+                .iter()
+                .map(|v| v.to_os_string())
+                .collect()
+        } else {
+            split_values(arg, raw.iter().map(OsString::as_os_str))
+        };
+        parsed.push(parse_values(arg, &parser, &values, &shown)?);
+    }
+    Ok(MatchedArg {
+        source: ValueSource::CommandLine,
+        value_type: parser.value_type(),
+        occurrences: parsed,
+    })
+}
+
+fn matched_from_env(arg: &Arg) -> Result<Option<MatchedArg>, Error> {
+    let Some(var) = arg.env else { return Ok(None) };
+    let Some(raw) = std::env::var_os(var) else {
+        return Ok(None);
+    };
+    let shown = help::arg_display(arg);
+    if arg.get_action().is_flag() {
+        return match parse_boolish(&raw) {
+            Some(true) => Ok(flag_matched(arg, 1, ValueSource::EnvVariable)),
+            Some(false) => Ok(None),
+            None => Err(Error::raw(
+                ErrorKind::InvalidValue,
+                format!(
+                    "invalid value '{}' for '{shown}' from the environment variable {var}\n  \
+                     [possible values: true, false, 1, 0, yes, no, on, off]",
+                    raw.to_string_lossy()
+                ),
+            )),
+        };
+    }
+    if raw.is_empty() {
+        return Ok(None);
+    }
+    let parser = parser_of(arg);
+    let values = split_values(arg, [raw.as_os_str()]);
+    let parsed = parse_values(arg, &parser, &values, &shown)?;
+    Ok(Some(MatchedArg {
+        source: ValueSource::EnvVariable,
+        value_type: parser.value_type(),
+        occurrences: vec![parsed],
+    }))
+}
+
+fn matched_from_default(arg: &Arg) -> Option<Result<MatchedArg, Error>> {
+    if arg.default_values.is_empty() {
+        return flag_matched(arg, 0, ValueSource::DefaultValue).map(Ok);
+    }
+    let parser = parser_of(arg);
+    let values = split_values(arg, arg.default_values.iter().map(|v| &**v));
+    let shown = help::arg_display(arg);
+    Some(
+        parse_values(arg, &parser, &values, &shown).map(|parsed| MatchedArg {
+            source: ValueSource::DefaultValue,
+            value_type: parser.value_type(),
+            occurrences: vec![parsed],
+        }),
+    )
+}
+
+fn split_values<'v>(arg: &Arg, raw: impl IntoIterator<Item = &'v OsStr>) -> Vec<OsString> {
+    let mut out = Vec::new();
+    for value in raw {
+        match arg.value_delimiter {
+            Some(delimiter) if delimiter.is_ascii() => {
+                out.extend(
+                    value
+                        .as_encoded_bytes()
+                        .split(|b| *b == delimiter as u8)
+                        .map(os_from_bytes),
+                );
+            }
+            Some(delimiter) => match value.to_str() {
+                Some(text) => out.extend(text.split(delimiter).map(OsString::from)),
+                None => out.push(value.to_owned()),
+            },
+            None => out.push(value.to_owned()),
+        }
+    }
+    out
+}
+
+fn parse_values(
+    arg: &Arg,
+    parser: &ValueParser,
+    values: &[OsString],
+    shown: &str,
+) -> Result<Vec<AnyValue>, Error> {
+    values
+        .iter()
+        .map(|raw| {
+            parser
+                .parse(Some(arg), raw)
+                .map_err(|e| parsed_value_error(e, raw, shown, Some(arg)))
+        })
+        .collect()
+}
+
+const INVALID_UTF8: &str = "invalid UTF-8 was detected in one or more arguments";
+
+/// Puts a value parser's reason into the message users see.
+fn parsed_value_error(e: Error, raw: &OsStr, shown: &str, arg: Option<&Arg>) -> Error {
+    if e.kind() == ErrorKind::InvalidUtf8 {
+        return Error::raw(ErrorKind::InvalidUtf8, INVALID_UTF8);
+    }
+    let mut message = format!("invalid value '{}' for '{shown}'", raw.to_string_lossy());
+    if !e.message().is_empty() {
+        message.push_str(": ");
+        message.push_str(e.message());
+    }
+    let possible = arg.map(Arg::get_possible_values).unwrap_or_default();
+    let names: Vec<&str> = possible
+        .iter()
+        .filter(|p| !p.is_hide_set())
+        .map(|p| p.get_name())
+        .collect();
+    if !names.is_empty() {
+        message.push_str(&format!("\n  [possible values: {}]", names.join(", ")));
+    }
+    Error::raw(e.kind(), message)
+}
+
+fn parse_boolish(raw: &OsStr) -> Option<bool> {
+    let text = raw.to_str()?.trim();
+    match text.to_ascii_lowercase().as_str() {
+        "1" | "true" | "yes" | "on" | "y" => Some(true),
+        "0" | "false" | "no" | "off" | "n" | "" => Some(false),
+        _ => None,
+    }
+}
+
+fn split_long(rest: &[u8]) -> (String, Option<OsString>) {
+    match rest.iter().position(|b| *b == b'=') {
+        Some(eq) => (
+            String::from_utf8_lossy(&rest[..eq]).into_owned(),
+            Some(os_from_bytes(&rest[eq + 1..])),
+        ),
+        None => (String::from_utf8_lossy(rest).into_owned(), None),
+    }
+}
+
+fn is_number(bytes: &[u8]) -> bool {
+    let Some((b'-', rest)) = bytes.split_first() else {
+        return false;
+    };
+    matches!(rest.first(), Some(b'0'..=b'9' | b'.'))
+        && std::str::from_utf8(rest).is_ok_and(|text| text.parse::<f64>().is_ok())
+}
+
+/// Bytes cut out of an `OsStr` at ASCII boundaries (after `-`, `=`, a short
+/// name or a delimiter).
+fn os_from_bytes(bytes: &[u8]) -> OsString {
+    // SAFETY: every caller splits an OsStr's encoded bytes immediately before
+    // or after an ASCII byte or a complete UTF-8 character, which keeps the
+    // pieces valid encodings.
+    unsafe { OsStr::from_encoded_bytes_unchecked(bytes) }.to_owned()
+}
+
+/// Finds mistakes in a command's definition; used by `Command::debug_assert`.
+pub(crate) fn check_definition(cmd: &Command, inherited: &[&Arg]) -> Result<(), String> {
+    check_definition_at(cmd, inherited, 0)
+}
+
+fn check_definition_at(cmd: &Command, inherited: &[&Arg], depth: usize) -> Result<(), String> {
+    if depth > MAX_DEPTH {
+        return Err(format!("subcommands nest deeper than {MAX_DEPTH} levels"));
+    }
+    let mut visible: Vec<&Arg> = cmd.args.iter().collect();
+    visible.extend(
+        inherited
+            .iter()
+            .copied()
+            .filter(|g| !cmd.args.iter().any(|a| a.id == g.id)),
+    );
+    for (i, arg) in cmd.args.iter().enumerate() {
+        if cmd.args[..i].iter().any(|a| a.id == arg.id) {
+            return Err(format!("argument id `{}` is used twice", arg.id));
+        }
+    }
+    for (i, arg) in visible.iter().enumerate() {
+        for other in &visible[..i] {
+            if let Some(long) = arg.long.filter(|l| other.matches_long(l)) {
+                return Err(format!(
+                    "`--{long}` is used by `{}` and `{}`",
+                    other.id, arg.id
+                ));
+            }
+            if let Some(short) = arg.short.filter(|s| other.matches_short(*s)) {
+                return Err(format!(
+                    "`-{short}` is used by `{}` and `{}`",
+                    other.id, arg.id
+                ));
+            }
+        }
+    }
+    let known =
+        |id: &Id| visible.iter().any(|a| a.id == *id) || cmd.groups.iter().any(|g| g.id == *id);
+    for arg in &cmd.args {
+        for id in arg.conflicts_with.iter().chain(&arg.requires) {
+            if !known(id) {
+                return Err(format!(
+                    "argument `{}` refers to the unknown id `{id}`",
+                    arg.id
+                ));
+            }
+        }
+    }
+    for group in &cmd.groups {
+        for id in group
+            .args
+            .iter()
+            .chain(&group.conflicts_with)
+            .chain(&group.requires)
+        {
+            if !known(id) {
+                return Err(format!(
+                    "group `{}` refers to the unknown id `{id}`",
+                    group.id
+                ));
+            }
+        }
+    }
+    let globals: Vec<&Arg> = visible.iter().copied().filter(|a| a.global).collect();
+    for sub in &cmd.subcommands {
+        check_definition_at(sub, &globals, depth + 1)
+            .map_err(|problem| format!("in subcommand `{}`: {problem}", sub.name))?;
+    }
+    Ok(())
+}

@@ -1,0 +1,226 @@
+// The cursor and what every construct parser shares: keywords, messages, operators,
+// identifiers and lifetimes.
+
+#include <array>
+
+#include "syntax/literals.h"
+#include "syntax/parse_internal.h"
+
+namespace fenk::syntax {
+
+using detail::ParseMessage;
+
+namespace {
+
+// Rust 2021's strict and reserved keywords, and `_`: none may stand as a bare identifier.
+#define FENK_RUST_KEYWORDS(X)                                                                   \
+  X("as") X("async") X("await") X("break") X("const") X("continue") X("crate") X("dyn")       \
+  X("else") X("enum") X("extern") X("false") X("fn") X("for") X("if") X("impl") X("in")       \
+  X("let") X("loop") X("match") X("mod") X("move") X("mut") X("pub") X("ref") X("return")     \
+  X("Self") X("self") X("static") X("struct") X("super") X("trait") X("true") X("type")       \
+  X("unsafe") X("use") X("where") X("while")                                                  \
+  /* reserved */                                                                              \
+  X("abstract") X("become") X("box") X("do") X("final") X("macro") X("override") X("priv")    \
+  X("try") X("typeof") X("unsized") X("virtual") X("yield")                                   \
+  X("_")
+
+constexpr std::string_view kKeywords[] = {
+#define FENK_X(text) text,
+    FENK_RUST_KEYWORDS(FENK_X)
+#undef FENK_X
+};
+
+// Multi-character operators, longest first so that the first match is the longest.
+constexpr std::string_view kCompoundOperators[] = {
+    "<<=", ">>=", "...", "..=", "::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||",
+    "+=",  "-=",  "*=",  "/=",  "%=", "^=", "&=", "|=", "<<", ">>", "..",
+};
+
+}  // namespace
+
+bool is_keyword(std::string_view text) {
+  for (std::string_view keyword : kKeywords) {
+    if (keyword == text) return true;
+  }
+  return false;
+}
+
+ParseStream::ParseStream(const TokenStream& tokens, SpanId end_span) : tokens_(&tokens), end_span_(end_span) {}
+
+const TokenTree* ParseStream::peek(std::size_t n) const {
+  const std::size_t at = pos_ + n;
+  return at < tokens_->size() ? &(*tokens_)[at] : nullptr;
+}
+
+bool ParseStream::peek_punct(char c, std::size_t n) const {
+  const TokenTree* t = peek(n);
+  return t != nullptr && t->is_punct(c);
+}
+
+bool ParseStream::peek_ident(std::string_view text, std::size_t n) const {
+  const TokenTree* t = peek(n);
+  return t != nullptr && t->is_ident(text);
+}
+
+bool ParseStream::peek_group(Delimiter d, std::size_t n) const {
+  const TokenTree* t = peek(n);
+  return t != nullptr && t->is_group(d);
+}
+
+bool ParseStream::peek_literal(std::size_t n) const {
+  const TokenTree* t = peek(n);
+  return t != nullptr && t->is_literal();
+}
+
+bool ParseStream::peek_string_literal(std::size_t n) const {
+  const TokenTree* t = peek(n);
+  if (t == nullptr || !t->is_literal()) return false;
+  const LiteralKind kind = literal_kind(t->text);
+  return kind == LiteralKind::Str || kind == LiteralKind::RawStr;
+}
+
+const TokenTree& ParseStream::next() {
+  if (at_end()) throw InternalError("ParseStream::next past the end");
+  return (*tokens_)[pos_++];
+}
+
+TokenStream ParseStream::tokens_since(std::size_t start) const {
+  if (start > pos_) throw InternalError("ParseStream::tokens_since after the current position");
+  return TokenStream(tokens_->begin() + static_cast<std::ptrdiff_t>(start),
+                     tokens_->begin() + static_cast<std::ptrdiff_t>(pos_));
+}
+
+SpanId ParseStream::current_span() const {
+  const TokenTree* t = peek();
+  return t != nullptr ? t->span : end_span_;
+}
+
+SpannedError ParseStream::error(std::string message) const {
+  return SpannedError::at(current_span(), std::move(message));
+}
+
+Result<TokenTree> ParseStream::parse_ident() {
+  const TokenTree* t = peek();
+  if (t == nullptr || !t->is_ident()) return detail::error_at_next(*this, ParseMessage::ExpectedIdent);
+  if (!t->raw && is_keyword(t->text)) {
+    return detail::error_at_next(*this, ParseMessage::ExpectedIdentFoundKeyword, t->text);
+  }
+  return next();
+}
+
+Result<TokenTree> ParseStream::parse_any_ident() {
+  const TokenTree* t = peek();
+  if (t == nullptr || !t->is_ident()) return detail::error_at_next(*this, ParseMessage::ExpectedIdent);
+  return next();
+}
+
+Result<TokenTree> ParseStream::expect_punct(char c) {
+  if (!peek_punct(c)) return detail::error_at_next(*this, ParseMessage::ExpectedPunct, std::string(1, c));
+  return next();
+}
+
+Result<Type> ParseStream::parse_type() { return detail::parse_type_with(*this, true); }
+
+Result<Expr> ParseStream::parse_expr() {
+  const std::size_t start = position();
+  FENK_TRY(detail::parse_expr_in(*this, detail::ExprContext{}));
+  Expr expr;
+  expr.tokens = tokens_since(start);
+  expr.span = SpanRange{first_span(expr.tokens), last_span(expr.tokens)};
+  return expr;
+}
+
+Result<Type> parse_type_from(const TokenStream& tokens) {
+  ParseStream in(tokens, call_site);
+  FENK_ASSIGN(Type ty, in.parse_type());
+  if (!in.at_end()) return detail::error_at_next(in, ParseMessage::UnexpectedToken);
+  return ty;
+}
+
+Result<Expr> parse_expr_from(const TokenStream& tokens) {
+  ParseStream in(tokens, call_site);
+  FENK_ASSIGN(Expr expr, in.parse_expr());
+  if (!in.at_end()) return detail::error_at_next(in, ParseMessage::UnexpectedToken);
+  return expr;
+}
+
+namespace detail {
+
+std::string_view parse_message_template(ParseMessage message) {
+  switch (message) {
+#define FENK_X(name, text)    \
+  case ParseMessage::name: \
+    return text;
+    FENK_PARSE_MESSAGES(FENK_X)
+#undef FENK_X
+  }
+  return {};
+}
+
+std::string parse_message(ParseMessage message, std::string_view arg) {
+  const std::string_view tmpl = parse_message_template(message);
+  const std::size_t mark = tmpl.find("{}");
+  if (mark == std::string_view::npos) return std::string(tmpl);
+  std::string out(tmpl.substr(0, mark));
+  out.append(arg);
+  out.append(tmpl.substr(mark + 2));
+  return out;
+}
+
+SpannedError error_at_next(const ParseStream& in, ParseMessage message, std::string_view arg) {
+  return in.error(parse_message(message, arg));
+}
+
+std::string_view peek_operator(const ParseStream& in, std::size_t n) {
+  const TokenTree* first = in.peek(n);
+  if (first == nullptr || first->kind != TokenKind::Punct || first->text.size() != 1) return {};
+  for (std::string_view op : kCompoundOperators) {
+    bool matches = true;
+    for (std::size_t i = 0; i < op.size() && matches; ++i) {
+      const TokenTree* t = in.peek(n + i);
+      matches = t != nullptr && t->is_punct(op[i]) && (i + 1 == op.size() || t->spacing == Spacing::Joint);
+    }
+    if (matches) return op;
+  }
+  return std::string_view(first->text);
+}
+
+bool peek_op(const ParseStream& in, std::string_view op, std::size_t n) { return peek_operator(in, n) == op; }
+
+void take_op(ParseStream& in, std::string_view op) {
+  for (std::size_t i = 0; i < op.size(); ++i) in.next();
+}
+
+bool peek_path_sep(const ParseStream& in, std::size_t n) {
+  const TokenTree* t = in.peek(n);
+  return t != nullptr && t->is_punct(':') && t->spacing == Spacing::Joint && in.peek_punct(':', n + 1);
+}
+
+bool peek_lifetime(const ParseStream& in, std::size_t n) {
+  const TokenTree* quote = in.peek(n);
+  const TokenTree* name = in.peek(n + 1);
+  return quote != nullptr && quote->is_punct('\'') && name != nullptr && name->is_ident();
+}
+
+Status parse_lifetime(ParseStream& in) {
+  if (!peek_lifetime(in)) return error_at_next(in, ParseMessage::ExpectedLifetime);
+  in.next();
+  in.next();
+  return {};
+}
+
+bool is_path_segment_ident(const TokenTree& token) {
+  if (!token.is_ident()) return false;
+  if (token.raw || !is_keyword(token.text)) return true;
+  return token.text == "self" || token.text == "Self" || token.text == "super" || token.text == "crate";
+}
+
+ParseStream group_stream(const ParseStream& parent, const TokenTree& group) {
+  ParseStream inner(group.stream, group.span);
+  inner.depth = parent.depth;
+  return inner;
+}
+
+}  // namespace detail
+
+}  // namespace fenk::syntax

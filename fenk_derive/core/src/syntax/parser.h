@@ -1,0 +1,97 @@
+#pragma once
+// The Rust parser: a cursor over a token slice with `parse_<construct>` per construct.
+// Messages for malformed input are the ones users see; they are fixed texts:
+//   "expected identifier", "expected identifier, found keyword `<kw>`", "expected `,`",
+//   "expected an expression", "expected type", "unexpected end of input", ...
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "syntax/ast.h"
+
+namespace fenk::syntax {
+
+// True for Rust's strict and reserved keywords and `_` (what may not stand as a bare
+// identifier): as, async, await, break, const, ... , `Self`, `self`, `super`, ...
+bool is_keyword(std::string_view text);
+
+class ParseStream {
+ public:
+  // `tokens` must outlive the stream. `end_span` is where "unexpected end of input"-style
+  // errors point when the stream is exhausted (the enclosing group's span, or the call site).
+  ParseStream(const TokenStream& tokens, SpanId end_span);
+
+  bool at_end() const { return pos_ >= tokens_->size(); }
+  // The token `n` ahead, or null past the end.
+  const TokenTree* peek(std::size_t n = 0) const;
+  bool peek_punct(char c, std::size_t n = 0) const;
+  bool peek_ident(std::string_view text, std::size_t n = 0) const;
+  bool peek_group(Delimiter d, std::size_t n = 0) const;
+  bool peek_literal(std::size_t n = 0) const;
+  // A string literal (cooked or raw, not byte/C strings) comes next.
+  bool peek_string_literal(std::size_t n = 0) const;
+  // Takes the next token; precondition: !at_end().
+  const TokenTree& next();
+  std::size_t position() const { return pos_; }
+  void reset(std::size_t pos) { pos_ = pos; }
+  // Copies of the tokens from position `start` up to the current position.
+  TokenStream tokens_since(std::size_t start) const;
+  // The span of the next token, or end_span at the end.
+  SpanId current_span() const;
+  SpanId end_span() const { return end_span_; }
+
+  // An error at the next token (or at end_span).
+  SpannedError error(std::string message) const;
+
+  // An identifier that is no keyword; raw identifiers are accepted.
+  //   "expected identifier" / "expected identifier, found keyword `<kw>`"
+  Result<TokenTree> parse_ident();
+  // An identifier or keyword (for paths such as `self::x`, `crate::y`).
+  Result<TokenTree> parse_any_ident();
+  // The punctuation character `c`: "expected `<c>`".
+  Result<TokenTree> expect_punct(char c);
+
+  Result<Expr> parse_expr();
+  Result<Type> parse_type();
+  // One outer attribute `#[...]` (the `#` next).
+  Result<Attribute> parse_outer_attribute();
+
+  // Comma-separated items up to the end of the stream: may be empty, may end with `,`;
+  // after each item the end or a `,` must follow ("expected `,`").
+  template <class T>
+  Result<std::vector<T>> parse_terminated(const std::function<Result<T>(ParseStream&)>& item);
+
+  // Internal: recursion depth guard shared by nested parses.
+  int depth = 0;
+
+ private:
+  const TokenStream* tokens_;
+  std::size_t pos_ = 0;
+  SpanId end_span_;
+};
+
+template <class T>
+Result<std::vector<T>> ParseStream::parse_terminated(const std::function<Result<T>(ParseStream&)>& item) {
+  std::vector<T> items;
+  while (!at_end()) {
+    auto r = item(*this);
+    if (!r.ok()) return r.take_error();
+    items.push_back(r.take());
+    if (at_end()) break;
+    if (!peek_punct(',')) return error("expected `,`");
+    next();
+  }
+  return items;
+}
+
+// Parses a whole derive input: outer attributes, visibility, `struct`/`enum`/`union`, the
+// identifier, generics (params and where clause) and the body. Fails with the parser's
+// messages at the offending token; trailing tokens after the item fail too.
+Result<ParsedInput> parse_derive_input(const TokenStream& tokens);
+
+// Parses `tokens` as exactly one type / one expression (tests and the fuzzer).
+Result<Type> parse_type_from(const TokenStream& tokens);
+Result<Expr> parse_expr_from(const TokenStream& tokens);
+
+}  // namespace fenk::syntax

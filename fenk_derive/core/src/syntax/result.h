@@ -1,0 +1,101 @@
+#pragma once
+// The one error type of the core and the small Result that carries it.
+// Every fallible operation returns Result<T>; the first error ends a derive.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace fenk {
+
+// An opaque handle for a source location. The core compares and passes spans, never
+// interprets them. Id 0 is the derive's call site; the bridge owns the table behind the ids.
+using SpanId = std::uint32_t;
+inline constexpr SpanId call_site = 0;
+
+// One compile error: its leading tokens go at `start`, its braced message at `end`.
+// A message raised at one token has start == end.
+struct ErrorMessage {
+  SpanId start = call_site;
+  SpanId end = call_site;
+  std::string message;
+};
+
+// A list of (span range, message) pairs; each becomes one `compile_error!` invocation.
+struct SpannedError {
+  std::vector<ErrorMessage> messages;
+
+  // An error raised at one token.
+  static SpannedError at(SpanId span, std::string message) {
+    return over(span, span, std::move(message));
+  }
+  // An error raised over a run of tokens, from its first token's span to its last's.
+  static SpannedError over(SpanId start, SpanId end, std::string message) {
+    SpannedError e;
+    e.messages.push_back(ErrorMessage{start, end, std::move(message)});
+    return e;
+  }
+};
+
+// Raised only for broken invariants inside the core (never for user input); the entry
+// point's noexcept boundary turns it into a compile error at the call site.
+struct InternalError : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
+template <class T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+  Result(SpannedError error) : v_(std::in_place_index<1>, std::move(error)) {}
+
+  bool ok() const { return v_.index() == 0; }
+  T& value() & { return std::get<0>(v_); }
+  const T& value() const& { return std::get<0>(v_); }
+  T take() { return std::move(std::get<0>(v_)); }
+  const SpannedError& error() const { return std::get<1>(v_); }
+  SpannedError take_error() { return std::move(std::get<1>(v_)); }
+
+ private:
+  std::variant<T, SpannedError> v_;
+};
+
+template <>
+class [[nodiscard]] Result<void> {
+ public:
+  Result() = default;
+  Result(SpannedError error) : error_(std::move(error)) {}
+
+  bool ok() const { return !error_.has_value(); }
+  const SpannedError& error() const { return *error_; }
+  SpannedError take_error() { return std::move(*error_); }
+
+ private:
+  std::optional<SpannedError> error_;
+};
+
+using Status = Result<void>;
+
+}  // namespace fenk
+
+#define FENK_CONCAT_INNER(a, b) a##b
+#define FENK_CONCAT(a, b) FENK_CONCAT_INNER(a, b)
+
+// FENK_TRY(expr): evaluate a Result, return its error from the enclosing function.
+#define FENK_TRY(expr)                                      \
+  do {                                                      \
+    auto&& fenk_try_result_ = (expr);                       \
+    if (!fenk_try_result_.ok()) return fenk_try_result_.take_error(); \
+  } while (0)
+
+// FENK_ASSIGN(decl, expr): `decl = value of expr`, or return its error.
+//   FENK_ASSIGN(auto entries, read_attr_entries(attrs));
+#define FENK_ASSIGN(decl, expr) FENK_ASSIGN_IMPL(FENK_CONCAT(fenk_res_, __LINE__), decl, expr)
+#define FENK_ASSIGN_IMPL(tmp, decl, expr)            \
+  auto tmp = (expr);                                 \
+  if (!tmp.ok()) return tmp.take_error();            \
+  decl = tmp.take()

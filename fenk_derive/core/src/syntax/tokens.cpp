@@ -1,0 +1,239 @@
+#include "syntax/tokens.h"
+
+#include <utility>
+
+namespace fenk::syntax {
+
+TokenTree TokenTree::ident(std::string text, SpanId span, bool raw) {
+  TokenTree t;
+  t.kind = TokenKind::Ident;
+  t.span = span;
+  t.text = std::move(text);
+  t.raw = raw;
+  return t;
+}
+
+TokenTree TokenTree::punct(char c, Spacing spacing, SpanId span) {
+  TokenTree t;
+  t.kind = TokenKind::Punct;
+  t.span = span;
+  t.text = std::string(1, c);
+  t.spacing = spacing;
+  return t;
+}
+
+TokenTree TokenTree::literal(std::string text, SpanId span) {
+  TokenTree t;
+  t.kind = TokenKind::Literal;
+  t.span = span;
+  t.text = std::move(text);
+  return t;
+}
+
+TokenTree TokenTree::group(Delimiter delimiter, TokenStream stream, SpanId span) {
+  TokenTree t;
+  t.kind = TokenKind::Group;
+  t.span = span;
+  t.delimiter = delimiter;
+  t.stream = std::move(stream);
+  return t;
+}
+
+void append(TokenStream& out, const TokenStream& more) {
+  out.insert(out.end(), more.begin(), more.end());
+}
+
+void append(TokenStream& out, TokenStream&& more) {
+  if (out.empty()) {
+    out = std::move(more);
+    return;
+  }
+  out.reserve(out.size() + more.size());
+  for (auto& token : more) out.push_back(std::move(token));
+  more.clear();
+}
+
+namespace {
+
+void respan_into(TokenStream& tokens, SpanId span) {
+  for (auto& token : tokens) {
+    token.span = span;
+    if (token.kind == TokenKind::Group) respan_into(token.stream, span);
+  }
+}
+
+// Writes tokens as Rust text. `space_pending` says whether the next token needs a separating
+// space; it is false after an opening delimiter, a joint punct and a lifetime's quote.
+class TextWriter {
+ public:
+  explicit TextWriter(bool pretty) : pretty_(pretty) {}
+
+  void stream(const TokenStream& tokens, bool in_braces) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      token(tokens[i], in_braces, i + 1 < tokens.size() ? &tokens[i + 1] : nullptr,
+            i > 0 ? &tokens[i - 1] : nullptr, i > 1 ? &tokens[i - 2] : nullptr);
+    }
+  }
+
+  std::string take() { return std::move(out_); }
+
+ private:
+  void separate() {
+    if (line_break_pending_) {
+      newline();
+    } else if (space_pending_) {
+      out_ += ' ';
+    }
+    space_pending_ = false;
+    line_break_pending_ = false;
+  }
+
+  void newline() {
+    while (!out_.empty() && out_.back() == ' ') out_.pop_back();
+    if (!out_.empty()) out_ += '\n';
+    out_.append(static_cast<std::size_t>(indent_) * 4, ' ');
+  }
+
+  // A text starting with `/` or `*` right after a `/` would open a comment.
+  void write_atom(const std::string& text) {
+    if (!space_pending_ && !line_break_pending_ && !out_.empty() && out_.back() == '/' && !text.empty() &&
+        (text[0] == '/' || text[0] == '*')) {
+      space_pending_ = true;
+    }
+    separate();
+    out_ += text;
+  }
+
+  // Line breaks only ever replace a space, so pretty text lexes to the same tokens.
+  void break_line() {
+    if (pretty_ && space_pending_) line_break_pending_ = true;
+  }
+
+  void token(const TokenTree& t, bool in_braces, const TokenTree* next, const TokenTree* prev,
+             const TokenTree* prev2) {
+    switch (t.kind) {
+      case TokenKind::Ident:
+        write_atom(t.ident_as_written());
+        space_pending_ = true;
+        return;
+      case TokenKind::Literal:
+        write_atom(t.text);
+        space_pending_ = true;
+        return;
+      case TokenKind::Punct: {
+        write_atom(t.text);
+        const char c = t.punct_char();
+        space_pending_ = !(t.spacing == Spacing::Joint || c == '\'');
+        if (c == ';' || (c == ',' && in_braces)) break_line();
+        return;
+      }
+      case TokenKind::Group:
+        group(t, in_braces, next, prev, prev2);
+        return;
+    }
+  }
+
+  void group(const TokenTree& t, bool in_braces, const TokenTree* next, const TokenTree* prev,
+             const TokenTree* prev2) {
+    switch (t.delimiter) {
+      case Delimiter::None:
+        stream(t.stream, in_braces);
+        return;
+      case Delimiter::Parenthesis:
+        write_atom("(");
+        stream(t.stream, false);
+        space_pending_ = false;
+        line_break_pending_ = false;
+        out_ += ')';
+        space_pending_ = true;
+        return;
+      case Delimiter::Bracket: {
+        write_atom("[");
+        stream(t.stream, false);
+        space_pending_ = false;
+        line_break_pending_ = false;
+        out_ += ']';
+        space_pending_ = true;
+        // An attribute `#[...]` or `#![...]` at item or statement level gets its own line.
+        const bool attribute =
+            prev != nullptr &&
+            (prev->is_punct('#') || (prev->is_punct('!') && prev2 != nullptr && prev2->is_punct('#')));
+        if (attribute && in_braces) break_line();
+        return;
+      }
+      case Delimiter::Brace:
+        write_atom("{");
+        if (!pretty_) {
+          space_pending_ = true;
+          stream(t.stream, true);
+          space_pending_ = false;
+          out_ += " }";
+          space_pending_ = true;
+          return;
+        }
+        if (t.stream.empty()) {
+          out_ += '}';
+        } else {
+          ++indent_;
+          space_pending_ = true;
+          line_break_pending_ = true;
+          stream(t.stream, true);
+          --indent_;
+          space_pending_ = false;
+          line_break_pending_ = false;
+          newline();
+          out_ += '}';
+        }
+        space_pending_ = true;
+        // `};`, `},` and `}.` stay together; otherwise the brace ends the line.
+        if (next == nullptr || !(next->is_punct(';') || next->is_punct(',') || next->is_punct('.') ||
+                                 next->is_punct('?') || next->is_ident("else"))) {
+          break_line();
+        }
+        return;
+    }
+  }
+
+  bool pretty_;
+  std::string out_;
+  bool space_pending_ = false;
+  bool line_break_pending_ = false;
+  int indent_ = 0;
+};
+
+}  // namespace
+
+TokenStream respan(const TokenStream& tokens, SpanId span) {
+  TokenStream copy = tokens;
+  respan_into(copy, span);
+  return copy;
+}
+
+SpanId first_span(const TokenStream& tokens) {
+  return tokens.empty() ? call_site : tokens.front().span;
+}
+
+SpanId last_span(const TokenStream& tokens) {
+  return tokens.empty() ? call_site : tokens.back().span;
+}
+
+std::string to_string(const TokenStream& tokens) {
+  TextWriter writer(false);
+  writer.stream(tokens, false);
+  return writer.take();
+}
+
+std::string to_string(const TokenTree& token) {
+  return to_string(TokenStream{token});
+}
+
+std::string to_pretty_string(const TokenStream& tokens) {
+  TextWriter writer(true);
+  // The top level reads like the inside of braces: items and attributes each on their lines.
+  writer.stream(tokens, true);
+  std::string text = writer.take();
+  if (!text.empty()) text += '\n';
+  return text;
+}
+
+}  // namespace fenk::syntax

@@ -1,0 +1,6 @@
+// derive: Args
+#[group(skip)]
+struct Ungrouped {
+    #[arg(long)]
+    a: u8,
+}

@@ -1,0 +1,7 @@
+// derive: Args
+struct WithCommand {
+    #[arg(long)]
+    verbose: bool,
+    #[command(subcommand)]
+    command: Sub,
+}

@@ -1,0 +1,5 @@
+// derive: Args
+struct MaybeCommand {
+    #[command(subcommand)]
+    command: Option<Sub>,
+}

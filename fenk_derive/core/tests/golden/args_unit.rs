@@ -1,0 +1,2 @@
+// derive: Args
+struct Empty;

@@ -1,0 +1,2 @@
+// derive: Subcommand
+enum Nothing {}

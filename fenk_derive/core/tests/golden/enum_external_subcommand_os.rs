@@ -1,0 +1,5 @@
+// derive: Subcommand
+enum Cmd {
+    #[command(external_subcommand)]
+    Program(Vec<OsString>),
+}

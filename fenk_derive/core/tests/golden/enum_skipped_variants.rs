@@ -1,0 +1,7 @@
+// derive: Subcommand
+enum Cmd {
+    #[command(skip)]
+    Hidden,
+    #[command(skip)]
+    Payload(String, u8),
+}

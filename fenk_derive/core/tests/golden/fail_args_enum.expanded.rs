@@ -1,0 +1,26 @@
+// Expansion of fail_args_enum.rs; FENK_BLESS=1 rewrites this file.
+# [automatically_derived]
+impl fenk :: Args for NotAStruct {
+    fn augment_args (_cmd : fenk :: Command) -> fenk :: Command {
+        unimplemented ! ()
+    }
+    fn augment_args_for_update (_cmd : fenk :: Command) -> fenk :: Command {
+        unimplemented ! ()
+    }
+}
+# [automatically_derived]
+impl fenk :: FromArgMatches for NotAStruct {
+    fn from_arg_matches (_m : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
+    fenk :: Error > {
+        unimplemented ! ()
+    }
+    fn update_from_arg_matches (& mut self , matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
+    fenk :: Error > {
+        unimplemented ! ()
+    }
+}
+:: core :: compile_error ! {
+    "`#[derive(Args)]` only supports non-tuple structs"
+}
+// errors:
+// call_site: `#[derive(Args)]` only supports non-tuple structs

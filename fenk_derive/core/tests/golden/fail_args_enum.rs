@@ -1,0 +1,4 @@
+// derive: Args
+enum NotAStruct {
+    A,
+}

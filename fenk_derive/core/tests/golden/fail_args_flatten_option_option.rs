@@ -1,0 +1,5 @@
+// derive: Args
+struct Nested {
+    #[command(flatten)]
+    opts: Option<Option<Opts>>,
+}

@@ -1,0 +1,6 @@
+// derive: Args
+#[command(skip)]
+struct Skipped {
+    #[arg(long)]
+    a: u8,
+}

@@ -1,0 +1,5 @@
+// derive: Args
+struct Many {
+    #[command(subcommand)]
+    commands: Vec<Sub>,
+}

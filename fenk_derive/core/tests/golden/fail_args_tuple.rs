@@ -1,0 +1,3 @@
+// derive: Args
+#[command(bogus = )]
+struct Tuple(u8);

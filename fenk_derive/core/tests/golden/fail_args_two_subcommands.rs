@@ -1,0 +1,8 @@
+// derive: Args
+struct Two {
+    #[command(subcommand)]
+    first: First,
+    /// The second one
+    #[command(subcommand)]
+    second: Second,
+}

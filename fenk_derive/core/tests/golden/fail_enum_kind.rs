@@ -1,0 +1,5 @@
+// derive: Subcommand
+#[command(flatten)]
+enum Cmd {
+    A,
+}

@@ -1,0 +1,5 @@
+// derive: Subcommand
+#[command(bogus)]
+struct Cli {
+    name: String,
+}

@@ -1,0 +1,5 @@
+// derive: Subcommand
+enum Cmd {
+    #[command(subcommand)]
+    Remote { name: String },
+}

@@ -1,0 +1,4 @@
+// derive: Subcommand
+enum Cmd {
+    Pair(u8, u8),
+}

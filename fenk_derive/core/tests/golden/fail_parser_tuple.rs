@@ -1,0 +1,3 @@
+// derive: Parser
+#[command(rename_all = "nope")]
+struct Tuple(u8);

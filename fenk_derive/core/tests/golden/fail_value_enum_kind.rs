@@ -1,0 +1,5 @@
+// derive: ValueEnum
+#[value(skip)]
+enum Level {
+    Custom(String),
+}

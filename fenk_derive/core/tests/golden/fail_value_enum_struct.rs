@@ -1,0 +1,2 @@
+// derive: ValueEnum
+struct Level;

@@ -1,0 +1,5 @@
+// derive: ValueEnum
+enum Level {
+    Debug,
+    Custom(String),
+}

@@ -1,0 +1,6 @@
+// derive: Parser
+// env: CARGO_PKG_NAME=demo
+struct Cli {
+    #[arg(short, long)]
+    name: String,
+}

@@ -1,0 +1,69 @@
+// Expansion of parser_unit.rs; FENK_BLESS=1 rewrites this file.
+# [automatically_derived]
+# [allow (unused_qualifications , clippy :: redundant_locals ,)]
+impl fenk :: Parser for Nothing {}
+# [allow (dead_code , unreachable_code , unused_variables , unused_braces , unused_qualifications ,)]
+# [allow (clippy :: style , clippy :: complexity , clippy :: pedantic , clippy :: restriction , clippy :: perf , clippy :: deprecated , clippy :: nursery , clippy :: cargo , clippy :: suspicious_else_formatting , clippy :: almost_swapped , clippy :: redundant_locals ,)]
+# [automatically_derived]
+impl fenk :: CommandFactory for Nothing {
+    fn command < 'b > () -> fenk :: Command {
+        let __fenk_app = fenk :: Command :: new ("demo") ;
+        < Self as fenk :: Args >:: augment_args (__fenk_app)
+    }
+    fn command_for_update < 'b > () -> fenk :: Command {
+        let __fenk_app = fenk :: Command :: new ("demo") ;
+        < Self as fenk :: Args >:: augment_args_for_update (__fenk_app)
+    }
+}
+# [allow (dead_code , unreachable_code , unused_variables , unused_braces , unused_qualifications ,)]
+# [allow (clippy :: style , clippy :: complexity , clippy :: pedantic , clippy :: restriction , clippy :: perf , clippy :: deprecated , clippy :: nursery , clippy :: cargo , clippy :: suspicious_else_formatting , clippy :: almost_swapped , clippy :: redundant_locals ,)]
+# [automatically_derived]
+impl fenk :: FromArgMatches for Nothing {
+    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
+    fenk :: Error > {
+        Self :: from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
+    }
+    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
+    fenk :: Error > {
+        #! [allow (deprecated)]
+        let v = Nothing {} ;
+        :: std :: result :: Result :: Ok (v)
+    }
+    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
+    fenk :: Error > {
+        self . update_from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
+    }
+    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () ,
+    fenk :: Error > {
+        #! [allow (deprecated)]
+        :: std :: result :: Result :: Ok (())
+    }
+}
+# [allow (dead_code , unreachable_code , unused_variables , unused_braces , unused_qualifications ,)]
+# [allow (clippy :: style , clippy :: complexity , clippy :: pedantic , clippy :: restriction , clippy :: perf , clippy :: deprecated , clippy :: nursery , clippy :: cargo , clippy :: suspicious_else_formatting , clippy :: almost_swapped , clippy :: redundant_locals ,)]
+# [automatically_derived]
+impl fenk :: Args for Nothing {
+    fn group_id () -> Option < fenk :: Id > {
+        Some (fenk :: Id :: from ("Nothing"))
+    }
+    fn augment_args < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
+        {
+            let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Nothing") . multiple (true) . args ({
+                let members : [fenk :: Id ;
+                0usize] = [] ;
+                members
+            })) ;
+            __fenk_app
+        }
+    }
+    fn augment_args_for_update < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
+        {
+            let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Nothing") . multiple (true) . args ({
+                let members : [fenk :: Id ;
+                0usize] = [] ;
+                members
+            })) ;
+            __fenk_app
+        }
+    }
+}

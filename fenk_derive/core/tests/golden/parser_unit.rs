@@ -1,0 +1,3 @@
+// derive: Parser
+// env: CARGO_PKG_NAME=demo
+struct Nothing;
