@@ -71,3 +71,13 @@ fn invisible_groups_from_macro_fragments() {
 fn empty_input() {
     assert_roundtrip! {};
 }
+
+// The core's environment look-ups are answered from the compiler's process: cargo sets the
+// package name while it compiles this test.
+#[test]
+fn package_name_reaches_the_core() {
+    #[derive(fenk::Parser)]
+    struct Cli {}
+    let command = <Cli as fenk::CommandFactory>::command();
+    assert_eq!(command.get_name(), env!("CARGO_PKG_NAME"));
+}

@@ -5,7 +5,8 @@
 //! only the cases whose file name contains the text.
 //!
 //! Each case is compiled by `rustc` (or `$RUSTC`) against the `fenk` rlib that cargo built
-//! for this test, found beside the test executable.
+//! for this test, found beside the test executable. rustc inherits this test's environment,
+//! so the derives read the `fenk` package's `CARGO_PKG_*` variables.
 
 use std::collections::BTreeMap;
 use std::path::{Path, PathBuf};

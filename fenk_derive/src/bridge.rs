@@ -117,8 +117,8 @@ fn call_core(kind: Kind, input: &[u8]) -> Option<Output> {
     let mut answers = EnvAnswers(Vec::new());
     let mut data = std::ptr::null_mut();
     let mut len = 0usize;
-    // SAFETY: the pointers are valid for the call; the core never unwinds and reads the
-    // answers only while `answers` lives.
+    // SAFETY: every pointer is valid for the call, which never unwinds; the core copies each
+    // environment answer before `answers` goes away.
     let produced = unsafe {
         fenk_expand(
             kind as u32,
@@ -244,49 +244,6 @@ fn flatten(input: TokenStream, buffer: &mut Vec<u8>, spans: &mut Vec<Span>) {
     }
 }
 
-struct Reader<'a> {
-    bytes: &'a [u8],
-    pos: usize,
-}
-
-impl<'a> Reader<'a> {
-    fn take(&mut self, n: usize) -> Result<&'a [u8], String> {
-        let end = self
-            .pos
-            .checked_add(n)
-            .filter(|&end| end <= self.bytes.len());
-        let Some(end) = end else {
-            return Err("truncated token".into());
-        };
-        let slice = &self.bytes[self.pos..end];
-        self.pos = end;
-        Ok(slice)
-    }
-
-    fn u32(&mut self) -> Result<u32, String> {
-        let b = self.take(4)?;
-        Ok(u32::from_le_bytes([b[0], b[1], b[2], b[3]]))
-    }
-
-    fn span(&mut self, spans: &[Span]) -> Result<Span, String> {
-        let id = self.u32()?;
-        spans
-            .get(id as usize)
-            .copied()
-            .ok_or_else(|| format!("unknown span id {id}"))
-    }
-
-    fn text(&mut self) -> Result<&'a str, String> {
-        let len = self.u32()? as usize;
-        let text =
-            std::str::from_utf8(self.take(len)?).map_err(|_| "text is not UTF-8".to_string())?;
-        if text.is_empty() {
-            return Err("empty text".into());
-        }
-        Ok(text)
-    }
-}
-
 struct Open {
     delimiter: Delimiter,
     span: Span,
@@ -294,15 +251,18 @@ struct Open {
 }
 
 /// Rebuilds the core's buffer into tokens, checking every token before the compiler sees it.
+/// Written as one flat loop: proc-macro crates usually build unoptimised, and this runs for
+/// every output token.
 fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
-    let mut r = Reader { bytes, pos: 0 };
     let mut open = vec![Open {
         delimiter: Delimiter::None,
         span: Span::call_site(),
         trees: Vec::new(),
     }];
-    while r.pos < bytes.len() {
-        let tag = r.take(1)?[0];
+    let mut pos = 0;
+    while pos < bytes.len() {
+        let tag = bytes[pos];
+        pos += 1;
         if tag == CLOSE {
             if open.len() == 1 {
                 return Err("group close without an open group".into());
@@ -310,35 +270,52 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
             let Some(done) = open.pop() else { break };
             let mut group = Group::new(done.delimiter, done.trees.into_iter().collect());
             group.set_span(done.span);
-            push_tree(&mut open, TokenTree::Group(group));
+            if let Some(parent) = open.last_mut() {
+                parent.trees.push(TokenTree::Group(group));
+            }
             continue;
         }
-        let span = r.span(spans)?;
+        let id = read_u32(bytes, &mut pos)? as usize;
+        let Some(&span) = spans.get(id) else {
+            return Err(format!("unknown span id {id}"));
+        };
         let tree = match tag {
-            IDENT | RAW_IDENT => TokenTree::Ident(make_ident(r.text()?, tag == RAW_IDENT, span)?),
-            PUNCT_ALONE | PUNCT_JOINT => {
-                let c = r.take(1)?[0] as char;
-                if !PUNCTUATION.contains(c) {
-                    return Err(format!("`{}` is no punctuation", c.escape_default()));
+            IDENT | RAW_IDENT | LITERAL => {
+                let len = read_u32(bytes, &mut pos)? as usize;
+                if len == 0 || bytes.len() - pos < len {
+                    return Err("empty or truncated text".into());
                 }
-                let mut punct = Punct::new(
-                    c,
-                    if tag == PUNCT_JOINT {
-                        Spacing::Joint
-                    } else {
-                        Spacing::Alone
-                    },
-                );
+                let text = &bytes[pos..pos + len];
+                pos += len;
+                let Ok(text) = std::str::from_utf8(text) else {
+                    return Err("text is not UTF-8".into());
+                };
+                if tag == LITERAL {
+                    let Ok(mut literal) = text.parse::<Literal>() else {
+                        return Err(format!("invalid literal `{text}`"));
+                    };
+                    literal.set_span(span);
+                    TokenTree::Literal(literal)
+                } else {
+                    TokenTree::Ident(make_ident(text, tag == RAW_IDENT, span)?)
+                }
+            }
+            PUNCT_ALONE | PUNCT_JOINT => {
+                let Some(&c) = bytes.get(pos) else {
+                    return Err("truncated token".into());
+                };
+                pos += 1;
+                if !PUNCTUATION.contains(&c) {
+                    return Err(format!("byte {c} is no punctuation"));
+                }
+                let spacing = if tag == PUNCT_JOINT {
+                    Spacing::Joint
+                } else {
+                    Spacing::Alone
+                };
+                let mut punct = Punct::new(c as char, spacing);
                 punct.set_span(span);
                 TokenTree::Punct(punct)
-            }
-            LITERAL => {
-                let text = r.text()?;
-                let mut literal: Literal = text
-                    .parse()
-                    .map_err(|_| format!("invalid literal `{text}`"))?;
-                literal.set_span(span);
-                TokenTree::Literal(literal)
             }
             OPEN_PARENTHESIS | OPEN_BRACE | OPEN_BRACKET | OPEN_NONE => {
                 let delimiter = match tag {
@@ -356,7 +333,9 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
             }
             other => return Err(format!("unknown tag {other}")),
         };
-        push_tree(&mut open, tree);
+        if let Some(innermost) = open.last_mut() {
+            innermost.trees.push(tree);
+        }
     }
     if open.len() != 1 {
         return Err("group not closed".into());
@@ -367,47 +346,58 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
         .unwrap_or_default())
 }
 
-fn push_tree(open: &mut [Open], tree: TokenTree) {
-    if let Some(innermost) = open.last_mut() {
-        innermost.trees.push(tree);
+fn read_u32(bytes: &[u8], pos: &mut usize) -> Result<u32, String> {
+    let p = *pos;
+    if bytes.len() - p < 4 {
+        return Err("truncated token".into());
     }
+    *pos = p + 4;
+    Ok(u32::from_le_bytes([
+        bytes[p],
+        bytes[p + 1],
+        bytes[p + 2],
+        bytes[p + 3],
+    ]))
 }
 
 /// The characters `Punct::new` accepts.
-const PUNCTUATION: &str = "=<>!~+-*/%^&|@.,;:#$?'";
+const PUNCTUATION: &[u8] = b"=<>!~+-*/%^&|@.,;:#$?'";
 
 /// `Ident::new` and `Ident::new_raw` panic on text that is no identifier; ASCII text is
 /// checked here by the rules they apply, other text by letting them check and catching.
 fn make_ident(text: &str, raw: bool, span: Span) -> Result<Ident, String> {
     let refused = || format!("`{}{text}` is no identifier", if raw { "r#" } else { "" });
-    if text.is_ascii() {
-        let b = text.as_bytes();
-        let word = matches!(b[0], b'_' | b'a'..=b'z' | b'A'..=b'Z')
-            && b[1..]
-                .iter()
-                .all(|c| matches!(c, b'_' | b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9'));
-        let ok = if raw {
-            word && !matches!(text, "_" | "super" | "self" | "Self" | "crate")
-        } else {
-            word || text == "$crate"
-        };
-        if !ok {
-            return Err(refused());
-        }
-        return Ok(if raw {
-            Ident::new_raw(text, span)
-        } else {
-            Ident::new(text, span)
-        });
+    if !text.is_ascii() {
+        return std::panic::catch_unwind(|| {
+            if raw {
+                Ident::new_raw(text, span)
+            } else {
+                Ident::new(text, span)
+            }
+        })
+        .map_err(|_| refused());
     }
-    std::panic::catch_unwind(|| {
-        if raw {
-            Ident::new_raw(text, span)
-        } else {
-            Ident::new(text, span)
+    let b = text.as_bytes();
+    let mut word = !b[0].is_ascii_digit();
+    for &c in b {
+        if !(c == b'_' || c.is_ascii_alphanumeric()) {
+            word = false;
+            break;
         }
+    }
+    let ok = if raw {
+        word && !matches!(text, "_" | "super" | "self" | "Self" | "crate")
+    } else {
+        word || text == "$crate"
+    };
+    if !ok {
+        return Err(refused());
+    }
+    Ok(if raw {
+        Ident::new_raw(text, span)
+    } else {
+        Ident::new(text, span)
     })
-    .map_err(|_| refused())
 }
 
 /// `::core::compile_error! { "message" }` at the call site.

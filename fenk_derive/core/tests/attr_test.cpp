@@ -107,6 +107,9 @@ std::string form_text(const EntryValue& value) {
   return "?";
 }
 
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 class ReadAttrEntries : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadAttrEntries, ReadsEntriesOrFirstError) {
@@ -158,6 +161,9 @@ const std::vector<RequireCase> kRequireCases = {
      "1:11: attribute `rename_all` can only accept string literals"},
 };
 [[maybe_unused]] const int kRequireRecorded = record_expected_errors(kRequireCases);
+
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const RequireCase& c, std::ostream* os) { *os << c.name; }
 
 class RequireStringLiteral : public testing::TestWithParam<RequireCase> {};
 

@@ -174,6 +174,9 @@ const std::vector<CallCase> kCallCases = {
 };
 [[maybe_unused]] const int kCallRecorded = record_expected_errors(kCallCases);
 
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
+
 class CallPass : public testing::TestWithParam<CallCase> {};
 
 TEST_P(CallPass, FillsTheModelOrFails) {

@@ -238,6 +238,9 @@ const std::vector<CtorCase> kCtorCases = {
 };
 [[maybe_unused]] const int kCtorRecorded = record_expected_errors(kCtorCases);
 
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const CtorCase& c, std::ostream* os) { *os << c.name; }
+
 class Constructors : public testing::TestWithParam<CtorCase> {};
 
 TEST_P(Constructors, BuildTheWholeModel) {

@@ -51,6 +51,9 @@ const std::vector<DocCase> kDocCases = {
      false, false, {"Kept"}, "Kept", std::nullopt},
 };
 
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const DocCase& c, std::ostream* os) { *os << c.name; }
+
 class FormatDocLines : public testing::TestWithParam<DocCase> {};
 
 TEST_P(FormatDocLines, LinesAndHelpTexts) {

@@ -28,6 +28,7 @@ const std::vector<SplitCase> kSplitCases = {
     {"struct S<F: Fn(u8) -> u8 + Send, G: for<'x> FnOnce(&'x u8)>;",
      "<F: Fn(u8) -> u8 + Send, G: for<'x> FnOnce(&'x u8)>", "<F, G>", ""},
     {"enum E<T: Into<Vec<u8>>> { A(T) }", "<T: Into<Vec<u8>>>", "<T>", ""},
+    {"struct S<F: Fn() -> Vec<u8>>(F);", "<F: Fn() -> Vec<u8>>", "<F>", ""},
     {"struct S<const N: usize = { 1 + 2 }, const M: i8 = -1, const B: bool = true, const X: u8 = N>;",
      "<const N: usize, const M: i8, const B: bool, const X: u8>", "<N, M, B, X>", ""},
     {"struct S<#[cfg(a)] 'a, #[may_dangle] T: X = u8>(T);", "< #[cfg(a)] 'a, #[may_dangle] T: X>", "<'a, T>", ""},

@@ -125,6 +125,9 @@ const std::vector<Attribute>& item_attributes(const ParsedSource& source, Ctor c
   return source.input.attrs;
 }
 
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
 class KindPass : public testing::TestWithParam<KindCase> {};
 
 TEST_P(KindPass, ChangesKindOrFails) {

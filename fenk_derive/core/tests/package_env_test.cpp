@@ -43,6 +43,9 @@ const std::vector<EnvCase> kEnvCases = {
 };
 [[maybe_unused]] const int kEnvRecorded = record_expected_errors(kEnvCases);
 
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const EnvCase& c, std::ostream* os) { *os << c.name; }
+
 class PackageEnv : public testing::TestWithParam<EnvCase> {};
 
 TEST_P(PackageEnv, CallFromTheVariable) {

@@ -45,7 +45,7 @@ const std::vector<std::string> kWholeExpressions = {
     "{ fn f() {} struct S; struct T { a: u8 } enum E { A } use a::{b, c}; const X: S = S {}; X }",
     "{ pub(crate) fn f() -> u8 { 1 } impl S where S: Tr { } macro_rules! m { () => {} } 1 }",
     "{ #[allow(x)] let y = 1; ;; y }", "{ #![allow(x)] 1 }", "{ f(); g() }", "{ if a { b } c }",
-    "{ match x {} - 1 }", "{ loop {} }", "{ m! {} x }", "{ x; }",
+    "{ match x {} - 1 }", "{ loop {} }", "{ m! {} x }", "{ x; }", "{ let v: Vec<Vec<u8>>= w; v }",
     "unsafe { f() }", "async { 1 }", "async move { x }", "const { 1 + 1 }",
     "if a { 1 } else { 2 }", "if a {} else if b {} else if c {} else {}", "if let Some(x) = y { x } else { 0 }",
     "if let Some(x) = y && let Ok(z) = x && z > 0 {}", "if let 1..=5 = x {}", "if x == S {}",

@@ -54,6 +54,9 @@ const std::vector<RecordCase> kRecordCases = {
     {"empty_arguments", Ns::Arg, "required", "", "calls: required()"},
 };
 
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+
 class RecordCall : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(RecordCall, FilesTheCall) {
@@ -126,6 +129,9 @@ const std::vector<ResolveCase> kResolveCases = {
     {"last_value_parser_wins", "struct S {\n#[arg(value_parser = a, value_parser = b)]\nx: u8 }", ".value_parser(b)",
      "2:25", ".action(fenk::ArgAction::Set)", "2:25"},
 };
+
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const ResolveCase& c, std::ostream* os) { *os << c.name; }
 
 class ResolvedSettings : public testing::TestWithParam<ResolveCase> {};
 

@@ -169,6 +169,9 @@ const std::vector<TypedCase> kTypedCases = {
 };
 [[maybe_unused]] const int kTypedRecorded = record_expected_errors(kTypedCases);
 
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
 class TypedDefaults : public testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedDefaults, BlockOrError) {
@@ -209,6 +212,9 @@ const std::vector<LevelCase> kLevelCases = {
      "1:11: Unknown `#[command(default_value_t)]` attribute (`#[arg(default_value_t)]` exists)"},
 };
 [[maybe_unused]] const int kLevelRecorded = record_expected_errors(kLevelCases);
+
+// Test names, not object bytes, in CTest's listing.
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
 class TypedDefaultsLevel : public testing::TestWithParam<LevelCase> {};
 

@@ -360,7 +360,7 @@ Status parse_primary(ParseStream& in, ExprContext ctx) {
       return error_at_next(in, ParseMessage::ExpectedExpression);
     }
     case TokenKind::Ident: {
-      if (t->raw || !is_keyword(t->text) || is_path_segment_ident(*t)) return parse_path_expr(in, ctx);
+      if (is_path_segment_ident(*t)) return parse_path_expr(in, ctx);
       const std::string& kw = t->text;
       if (kw == "true" || kw == "false") {
         in.next();
@@ -616,6 +616,7 @@ Status parse_statement(ParseStream& in) {
 
 Status parse_expr_in(ParseStream& in, ExprContext ctx) { return parse_expr_bp(in, ctx, Prec::Assign); }
 
+// { let x = 1; f(x); x }
 Status parse_block(ParseStream& in) {
   ParseStream statements = group_stream(in, in.next());
   while (!statements.at_end()) FENK_TRY(parse_statement(statements));

@@ -26,6 +26,7 @@ SpanId previous_span(ParseStream& in) {
   return span;
 }
 
+// #[a] #[b(c)] /// doc
 Result<std::vector<Attribute>> parse_outer_attributes(ParseStream& in) {
   std::vector<Attribute> attrs;
   while (in.peek_punct('#')) {
@@ -324,6 +325,7 @@ Result<Attribute> ParseStream::parse_outer_attribute() {
   return attr;
 }
 
+// #[attrs] pub struct S<T> where T: X { .. }  |  enum E { .. }  |  union U { .. }
 Result<ParsedInput> parse_derive_input(const TokenStream& tokens) {
   ParseStream in(tokens, call_site);
   ParsedInput input;

@@ -392,6 +392,9 @@ Status parse_path_type(ParseStream& in, Type& ty, bool allow_plus) {
 
 }  // namespace
 
+// a::B<T>  |  <T as Trait>::X  |  &'a mut T  |  *const T  |  [T]  |  [T; N]  |  ()  |  (T,)  |  (T)
+// |  fn(A) -> B  |  impl Trait  |  dyn Trait + Send  |  Trait + Send  |  !  |  _  |  m!(..)
+// |  an invisible group around a type
 Result<Type> parse_type_with(ParseStream& in, bool allow_plus) {
   DepthGuard guard(in);
   if (guard.exceeded()) return error_at_next(in, ParseMessage::TooDeeplyNested);
@@ -475,11 +478,13 @@ Result<Type> parse_type_with(ParseStream& in, bool allow_plus) {
   return ty;
 }
 
+// Trait + 'a + ?Sized
 Status parse_bounds(ParseStream& in) {
   FENK_TRY(parse_bound_list(in, true));
   return {};
 }
 
+// 'a + 'b
 Status parse_lifetime_bounds(ParseStream& in) {
   while (peek_lifetime(in)) {
     FENK_TRY(parse_lifetime(in));
@@ -489,6 +494,7 @@ Status parse_lifetime_bounds(ParseStream& in) {
   return {};
 }
 
+// <'a, T, 3, Item = U>
 Status parse_angle_bracketed_args(ParseStream& in, std::vector<GenericArgument>& args) {
   in.next();
   while (!in.peek_punct('>')) {
@@ -501,6 +507,7 @@ Status parse_angle_bracketed_args(ParseStream& in, std::vector<GenericArgument>&
   return {};
 }
 
+// for<'a, 'b>
 Status parse_bound_lifetimes(ParseStream& in) {
   in.next();
   FENK_TRY(in.expect_punct('<'));
@@ -513,6 +520,7 @@ Status parse_bound_lifetimes(ParseStream& in) {
   return {};
 }
 
+// <T as Trait>::  |  <T>::
 Status parse_qualified_self(ParseStream& in, TypePath& path) {
   FENK_TRY(parse_qself_inner(in, path));
   if (!peek_path_sep(in)) return error_at_next(in, ParseMessage::ExpectedPunct, "::");

@@ -1,13 +1,366 @@
 #include "syntax/quote.h"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "syntax/lexer.h"
 #include "syntax/literals.h"
 
 namespace fenk::syntax {
 
+void Hole::splice_into(TokenStream& out, bool last_use) const {
+  if (last_use && owner_ == Owner::Stream) {
+    out.insert(out.end(), std::make_move_iterator(owned_.begin()), std::make_move_iterator(owned_.end()));
+    owned_.clear();
+  } else if (last_use && owner_ == Owner::Token) {
+    out.push_back(std::move(single_));
+  } else {
+    out.insert(out.end(), begin(), end());
+  }
+}
+
 namespace {
+
+// ---- The template path.
+//
+// Templates are ASCII Rust made of identifiers, punctuation, groups, lifetimes and plain
+// string and integer literals. One pass turns such a template into a flat list of pieces
+// (nothing allocated per token, no positions kept) with its holes resolved; the output is
+// then built with every stream reserved to its final size, owned holes moved in on their
+// last use. A template using anything else, and every broken one, goes to the full lexer
+// instead, which gives the same tokens (and the errors).
+
+// Matches the full lexer's cap, beyond which it refuses the template.
+constexpr std::size_t kMaxGroupDepth = 256;
+// Holes per call the template path tracks; a call with more takes the full lexer.
+constexpr std::size_t kMaxHoles = 32;
+
+enum class CharClass : std::uint8_t { Other, Blank, Punct, Open, Close, Quote, Apostrophe, Digit, IdentStart };
+
+constexpr std::array<CharClass, 256> kCharClass = [] {
+  std::array<CharClass, 256> table{};
+  for (char c : std::string_view("\t\n\v\f\r ")) table[static_cast<unsigned char>(c)] = CharClass::Blank;
+  // The full lexer's single-character punctuation.
+  for (char c : std::string_view("=<>!~+-*/%^&|@.,;:#$?")) {
+    table[static_cast<unsigned char>(c)] = CharClass::Punct;
+  }
+  for (char c : std::string_view("([{")) table[static_cast<unsigned char>(c)] = CharClass::Open;
+  for (char c : std::string_view(")]}")) table[static_cast<unsigned char>(c)] = CharClass::Close;
+  table['"'] = CharClass::Quote;
+  table['\''] = CharClass::Apostrophe;
+  for (int c = '0'; c <= '9'; ++c) table[c] = CharClass::Digit;
+  for (int c = 'a'; c <= 'z'; ++c) table[c] = CharClass::IdentStart;
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] = CharClass::IdentStart;
+  table['_'] = CharClass::IdentStart;
+  return table;
+}();
+
+CharClass class_of(char c) {
+  return kCharClass[static_cast<unsigned char>(c)];
+}
+bool is_ident_start(char c) {
+  return class_of(c) == CharClass::IdentStart;
+}
+bool is_ident_continue(char c) {
+  const CharClass cls = class_of(c);
+  return cls == CharClass::IdentStart || cls == CharClass::Digit;
+}
+bool is_non_ascii(char c) {
+  return static_cast<unsigned char>(c) >= 0x80;
+}
+
+enum class PieceKind : std::uint8_t { Ident, RawIdent, Punct, Literal, Group, Hole };
+
+struct Piece {
+  std::uint32_t offset;  // of the text in the template; Hole: the hole's index
+  std::uint32_t length;
+  std::uint32_t end;   // Group: index of the first piece after its contents
+  std::uint32_t size;  // Group: the token count of its stream, holes spliced
+  PieceKind kind;
+  Spacing spacing;
+  Delimiter delimiter;
+};
+
+struct Pieces {
+  std::vector<Piece> list;
+  std::uint32_t top_size = 0;
+  std::array<std::uint32_t, kMaxHoles> uses{};
+};
+
+// Lexes a template in the subset above; false when it is outside it (or broken).
+class TemplateLexer {
+ public:
+  TemplateLexer(std::string_view src, std::initializer_list<Hole> holes, Pieces& out)
+      : src_(src), holes_(holes), out_(out) {}
+
+  bool run() {
+    out_.list.reserve(src_.size() / 4 + 8);
+    while (pos_ < src_.size()) {
+      const char c = src_[pos_];
+      switch (class_of(c)) {
+        case CharClass::Blank:
+          ++pos_;
+          break;
+        case CharClass::Punct:
+          if (!punct(c)) return false;
+          break;
+        case CharClass::Open:
+          if (!open(c)) return false;
+          break;
+        case CharClass::Close:
+          if (!close(c)) return false;
+          break;
+        case CharClass::Quote:
+          if (!string()) return false;
+          break;
+        case CharClass::Apostrophe:
+          if (!lifetime()) return false;
+          break;
+        case CharClass::Digit:
+          if (!integer()) return false;
+          break;
+        case CharClass::IdentStart:
+          if (!ident()) return false;
+          break;
+        case CharClass::Other:
+          return false;
+      }
+    }
+    return depth_ == 0;
+  }
+
+ private:
+  static constexpr std::uint32_t kNoHash = UINT32_MAX;
+
+  char at(std::size_t i) const { return i < src_.size() ? src_[i] : '\0'; }
+
+  std::uint32_t& level_size() { return depth_ == 0 ? out_.top_size : out_.list[stack_[depth_ - 1]].size; }
+
+  void push(PieceKind kind, std::size_t offset, std::size_t length, Spacing spacing = Spacing::Alone,
+            Delimiter delimiter = Delimiter::None) {
+    out_.list.push_back(Piece{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), 0, 0, kind,
+                              spacing, delimiter});
+    ++level_size();
+    hash_ = kNoHash;
+  }
+
+  // Past identifier characters from `i`; npos when a non-ASCII one follows (it would continue
+  // the identifier).
+  std::size_t ident_end(std::size_t i) const {
+    while (i < src_.size() && is_ident_continue(src_[i])) ++i;
+    return i < src_.size() && is_non_ascii(src_[i]) ? std::string_view::npos : i;
+  }
+
+  bool punct(char c) {
+    const char next = at(pos_ + 1);
+    if (c == '/' && (next == '/' || next == '*')) return false;  // a comment
+    const bool joint = class_of(next) == CharClass::Punct;
+    push(PieceKind::Punct, pos_, 1, joint ? Spacing::Joint : Spacing::Alone);
+    if (c == '#') hash_ = static_cast<std::uint32_t>(out_.list.size() - 1);
+    ++pos_;
+    return true;
+  }
+
+  bool open(char c) {
+    if (depth_ >= kMaxGroupDepth) return false;
+    const Delimiter delimiter =
+        c == '(' ? Delimiter::Parenthesis : c == '[' ? Delimiter::Bracket : Delimiter::Brace;
+    push(PieceKind::Group, pos_, 1, Spacing::Alone, delimiter);
+    stack_[depth_++] = static_cast<std::uint32_t>(out_.list.size() - 1);
+    ++pos_;
+    return true;
+  }
+
+  bool close(char c) {
+    if (depth_ == 0) return false;
+    Piece& group = out_.list[stack_[depth_ - 1]];
+    const char expected = group.delimiter == Delimiter::Parenthesis ? ')'
+                          : group.delimiter == Delimiter::Bracket   ? ']'
+                                                                    : '}';
+    if (c != expected) return false;
+    group.end = static_cast<std::uint32_t>(out_.list.size());
+    --depth_;
+    hash_ = kNoHash;
+    ++pos_;
+    return true;
+  }
+
+  // `"..."` with any escapes and an optional suffix.
+  bool string() {
+    std::size_t i = pos_ + 1;
+    while (true) {
+      if (i >= src_.size() || is_non_ascii(src_[i])) return false;
+      const char c = src_[i++];
+      if (c == '\\') {
+        if (i < src_.size() && is_non_ascii(src_[i])) return false;
+        ++i;
+      } else if (c == '"') {
+        break;
+      }
+    }
+    return literal_with_suffix(i);
+  }
+
+  // The literal from `pos_` ends at `i` or after an identifier suffix there.
+  bool literal_with_suffix(std::size_t i) {
+    if (i < src_.size() && is_non_ascii(src_[i])) return false;
+    if (i < src_.size() && is_ident_start(src_[i])) {
+      i = ident_end(i);
+      if (i == std::string_view::npos) return false;
+    }
+    push(PieceKind::Literal, pos_, i - pos_);
+    pos_ = i;
+    return true;
+  }
+
+  // `'name`; character literals take the full lexer.
+  bool lifetime() {
+    const char first = at(pos_ + 1);
+    if (!is_ident_start(first) || at(pos_ + 2) == '\'') return false;
+    if (first == 'r' && at(pos_ + 2) == '#') return false;  // maybe a raw lifetime
+    const std::size_t end = ident_end(pos_ + 2);
+    if (end == std::string_view::npos || at(end) == '\'') return false;
+    push(PieceKind::Punct, pos_, 1, Spacing::Joint);
+    push(PieceKind::Ident, pos_ + 1, end - (pos_ + 1));
+    pos_ = end;
+    return true;
+  }
+
+  // Decimal digits and `_`, an optional suffix; floats and prefixed bases take the full lexer.
+  bool integer() {
+    std::size_t i = pos_ + 1;
+    if (src_[pos_] == '0' && (at(i) == 'b' || at(i) == 'o' || at(i) == 'x')) return false;
+    while (i < src_.size() && (class_of(src_[i]) == CharClass::Digit || src_[i] == '_')) ++i;
+    if (at(i) == '.' && at(i + 1) != '.') return false;
+    if (at(i) == 'e' || at(i) == 'E') return false;
+    return literal_with_suffix(i);
+  }
+
+  bool ident() {
+    const char c0 = src_[pos_];
+    const char c1 = at(pos_ + 1);
+    // Prefixed literals (`b'x'`, `b"x"`, `c"x"`, `br"x"`, `r"x"`, `r#"x"#`) and raw identifiers.
+    if ((c0 == 'b' || c0 == 'c' || c0 == 'r') && (c1 == '"' || c1 == '\'' || c1 == '#' || c1 == 'r')) {
+      if (c0 == 'r' && c1 == '#') return raw_ident();
+      if (c1 != 'r') return false;
+      const char c2 = at(pos_ + 2);
+      if (c0 != 'r' && (c2 == '"' || c2 == '#')) return false;
+    }
+    const std::size_t end = ident_end(pos_);
+    if (end == std::string_view::npos) return false;
+    if (hash_ != kNoHash) {
+      // `#name`: the `#` piece becomes the hole.
+      const std::string_view name = src_.substr(pos_, end - pos_);
+      std::size_t index = 0;
+      for (const Hole& hole : holes_) {
+        if (hole.name == name) break;
+        ++index;
+      }
+      if (index == holes_.size()) return false;  // the full lexer path reports it
+      const Hole& hole = holes_.begin()[index];
+      Piece& piece = out_.list[hash_];
+      piece.kind = PieceKind::Hole;
+      piece.offset = static_cast<std::uint32_t>(index);
+      level_size() = level_size() - 1 + static_cast<std::uint32_t>(hole.size());
+      ++out_.uses[index];
+      hash_ = kNoHash;
+    } else {
+      push(PieceKind::Ident, pos_, end - pos_);
+    }
+    pos_ = end;
+    return true;
+  }
+
+  // At `r#`.
+  bool raw_ident() {
+    if (!is_ident_start(at(pos_ + 2))) return false;
+    const std::size_t end = ident_end(pos_ + 2);
+    if (end == std::string_view::npos) return false;
+    const std::string_view name = src_.substr(pos_ + 2, end - (pos_ + 2));
+    if (name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self") return false;
+    push(PieceKind::RawIdent, pos_ + 2, name.size());
+    pos_ = end;
+    return true;
+  }
+
+  std::string_view src_;
+  std::initializer_list<Hole> holes_;
+  Pieces& out_;
+  std::size_t pos_ = 0;
+  std::size_t depth_ = 0;
+  std::array<std::uint32_t, kMaxGroupDepth> stack_;
+  // The index of the piece just pushed when it is a `#`, which an identifier turns into a hole.
+  std::uint32_t hash_ = kNoHash;
+};
+
+class TemplateBuilder {
+ public:
+  TemplateBuilder(std::string_view src, SpanId span, std::initializer_list<Hole> holes, Pieces& pieces)
+      : src_(src), span_(span), holes_(holes), pieces_(pieces) {}
+
+  TokenStream run() {
+    TokenStream out;
+    out.reserve(pieces_.top_size);
+    build(out, 0, static_cast<std::uint32_t>(pieces_.list.size()));
+    return out;
+  }
+
+ private:
+  // Lexing capped the group depth, so this recursion is bounded.
+  void build(TokenStream& out, std::uint32_t begin, std::uint32_t end) {
+    for (std::uint32_t i = begin; i < end;) {
+      const Piece& piece = pieces_.list[i];
+      if (piece.kind == PieceKind::Hole) {
+        // A template punct before a hole was lexed as joined to the `#`; it stands alone.
+        if (!out.empty() && out.back().kind == TokenKind::Punct) out.back().spacing = Spacing::Alone;
+        holes_.begin()[piece.offset].splice_into(out, --pieces_.uses[piece.offset] == 0);
+        ++i;
+        continue;
+      }
+      TokenTree& token = out.emplace_back();
+      token.span = span_;
+      switch (piece.kind) {
+        case PieceKind::Ident:
+        case PieceKind::RawIdent:
+          token.kind = TokenKind::Ident;
+          token.raw = piece.kind == PieceKind::RawIdent;
+          token.text.assign(src_.data() + piece.offset, piece.length);
+          ++i;
+          break;
+        case PieceKind::Punct:
+          token.kind = TokenKind::Punct;
+          token.spacing = piece.spacing;
+          token.text.assign(1, src_[piece.offset]);
+          ++i;
+          break;
+        case PieceKind::Literal:
+          token.kind = TokenKind::Literal;
+          token.text.assign(src_.data() + piece.offset, piece.length);
+          ++i;
+          break;
+        case PieceKind::Group:
+          token.kind = TokenKind::Group;
+          token.delimiter = piece.delimiter;
+          token.stream.reserve(piece.size);
+          build(token.stream, i + 1, piece.end);
+          i = piece.end;
+          break;
+        case PieceKind::Hole:
+          break;
+      }
+    }
+  }
+
+  std::string_view src_;
+  SpanId span_;
+  std::initializer_list<Hole> holes_;
+  Pieces& pieces_;
+};
+
+// ---- The full lexer path.
 
 const Hole* find_hole(std::initializer_list<Hole> holes, std::string_view name) {
   for (const Hole& hole : holes) {
@@ -30,7 +383,7 @@ TokenStream splice(TokenStream&& tokens, std::initializer_list<Hole> holes, std:
       }
       // A template punct before a hole was lexed as joined to the `#`; it stands alone.
       if (!out.empty() && out.back().kind == TokenKind::Punct) out.back().spacing = Spacing::Alone;
-      append(out, hole->tokens);
+      out.insert(out.end(), hole->begin(), hole->end());
       ++i;
       continue;
     }
@@ -43,6 +396,10 @@ TokenStream splice(TokenStream&& tokens, std::initializer_list<Hole> holes, std:
 }  // namespace
 
 TokenStream quote(SpanId span, std::string_view tmpl, std::initializer_list<Hole> holes) {
+  if (holes.size() <= kMaxHoles && tmpl.size() < UINT32_MAX) {
+    Pieces pieces;
+    if (TemplateLexer(tmpl, holes, pieces).run()) return TemplateBuilder(tmpl, span, holes, pieces).run();
+  }
   auto lexed = lex_with_span(tmpl, span);
   if (!lexed.ok()) {
     const std::string message = lexed.error().messages.empty() ? "" : lexed.error().messages.front().message;

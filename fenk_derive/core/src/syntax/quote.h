@@ -8,6 +8,7 @@
 //
 // `#` followed by `[` or `!` is an ordinary token (attributes); `#name` must name a hole.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
@@ -15,11 +16,33 @@
 
 namespace fenk::syntax {
 
+// One named piece for `quote`. A hole made from an lvalue borrows its tokens, which outlive
+// the `quote` call they are written in; one made from an rvalue owns them, and the splice
+// moves them out on their last use instead of copying.
 struct Hole {
   std::string_view name;
-  TokenStream tokens;
-  Hole(std::string_view n, TokenStream t) : name(n), tokens(std::move(t)) {}
-  Hole(std::string_view n, TokenTree t) : name(n), tokens{std::move(t)} {}
+
+  Hole(std::string_view n, const TokenStream& t) : name(n), borrowed_(t.data()), size_(t.size()) {}
+  Hole(std::string_view n, TokenStream&& t)
+      : name(n), owned_(std::move(t)), size_(owned_.size()), owner_(Owner::Stream) {}
+  Hole(std::string_view n, const TokenTree& t) : name(n), borrowed_(&t), size_(1) {}
+  Hole(std::string_view n, TokenTree&& t) : name(n), single_(std::move(t)), size_(1), owner_(Owner::Token) {}
+
+  std::size_t size() const { return size_; }
+  const TokenTree* begin() const { return owner_ == Owner::Stream ? owned_.data() : owner_ == Owner::Token ? &single_ : borrowed_; }
+  const TokenTree* end() const { return begin() + size_; }
+  // Appends the tokens to `out`: moved when they are owned and `last_use` is set, else copied.
+  void splice_into(TokenStream& out, bool last_use) const;
+
+ private:
+  enum class Owner : unsigned char { None, Stream, Token };
+  // Mutable so that the splice can move owned tokens out of the initializer_list's const
+  // elements.
+  mutable TokenStream owned_;
+  mutable TokenTree single_;
+  const TokenTree* borrowed_ = nullptr;
+  std::size_t size_ = 0;
+  Owner owner_ = Owner::None;
 };
 
 // Lexes `tmpl` with `span` on every token and splices the holes in. A template that does not

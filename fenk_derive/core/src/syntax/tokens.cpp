@@ -1,8 +1,12 @@
 #include "syntax/tokens.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace fenk::syntax {
+
+static_assert(sizeof(TokenTree) <= 64, "keep TokenTree within a cache line");
 
 TokenTree TokenTree::ident(std::string text, SpanId span, bool raw) {
   TokenTree t;
@@ -44,12 +48,15 @@ void append(TokenStream& out, const TokenStream& more) {
 }
 
 void append(TokenStream& out, TokenStream&& more) {
-  if (out.empty()) {
+  if (out.empty() && more.capacity() >= out.capacity()) {
     out = std::move(more);
+    more.clear();
     return;
   }
-  out.reserve(out.size() + more.size());
-  for (auto& token : more) out.push_back(std::move(token));
+  // Geometric growth: a stream built by many appends must not reallocate on each.
+  const std::size_t needed = out.size() + more.size();
+  if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
+  out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   more.clear();
 }
 
@@ -207,6 +214,11 @@ TokenStream respan(const TokenStream& tokens, SpanId span) {
   TokenStream copy = tokens;
   respan_into(copy, span);
   return copy;
+}
+
+TokenStream respan(TokenStream&& tokens, SpanId span) {
+  respan_into(tokens, span);
+  return std::move(tokens);
 }
 
 SpanId first_span(const TokenStream& tokens) {

@@ -20,16 +20,18 @@ enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
 struct TokenTree;
 using TokenStream = std::vector<TokenTree>;
 
+// Large members first, so a token packs into 64 bytes: streams of them are built, moved and
+// copied throughout every derive call.
 struct TokenTree {
-  TokenKind kind = TokenKind::Punct;
-  SpanId span = call_site;
   // Ident: its text without any `r#` prefix. Literal: its exact source text (`"a\n"`,
   // `r#"x"#`, `1u8`, `'c'`). Punct: the one character.
   std::string text;
+  TokenStream stream;                          // Group contents
+  SpanId span = call_site;
+  TokenKind kind = TokenKind::Punct;
   bool raw = false;                            // Ident written as `r#text`
   Spacing spacing = Spacing::Alone;            // Punct
   Delimiter delimiter = Delimiter::None;       // Group
-  TokenStream stream;                          // Group contents
 
   static TokenTree ident(std::string text, SpanId span = call_site, bool raw = false);
   static TokenTree punct(char c, Spacing spacing = Spacing::Alone, SpanId span = call_site);
@@ -51,8 +53,10 @@ struct TokenTree {
 void append(TokenStream& out, const TokenStream& more);
 void append(TokenStream& out, TokenStream&& more);
 
-// A copy of `tokens` with every token (recursively, group delimiters included) set to `span`.
+// `tokens` with every token (recursively, group delimiters included) set to `span`; the
+// rvalue overload works in place.
 TokenStream respan(const TokenStream& tokens, SpanId span);
+TokenStream respan(TokenStream&& tokens, SpanId span);
 
 // The span of a token sequence: its first token's span (spans cannot be joined on stable
 // Rust), or the call site for an empty sequence. `last_span` gives the last token's span.
