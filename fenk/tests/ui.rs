@@ -26,7 +26,8 @@ fn ui_cases_report_exactly_their_expected_errors() {
     let only = env::var("FENK_UI").unwrap_or_default();
     cases.retain(|p| {
         p.extension().is_some_and(|e| e == "rs")
-            && p.file_name().is_some_and(|n| n.to_string_lossy().contains(only.as_str()))
+            && p.file_name()
+                .is_some_and(|n| n.to_string_lossy().contains(only.as_str()))
     });
     cases.sort();
     assert!(!cases.is_empty(), "no cases in {}", ui_dir.display());

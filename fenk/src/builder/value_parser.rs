@@ -361,7 +361,7 @@ impl<E> Clone for EnumValueParser<E> {
     }
 }
 
-impl<E: ValueEnum + Send + Sync + 'static> TypedValueParser for EnumValueParser<E> {
+impl<E: ValueEnum + Clone + Send + Sync + 'static> TypedValueParser for EnumValueParser<E> {
     type Value = E;
 
     fn parse_ref(&self, arg: Option<&Arg>, value: &OsStr) -> Result<E, Error> {
@@ -598,7 +598,7 @@ pub mod value_parser_macro {
         fn value_parser(&self) -> ValueParser;
     }
 
-    impl<T: ValueEnum + Send + Sync + 'static> ViaValueEnum for &Autoref<T> {
+    impl<T: ValueEnum + Clone + Send + Sync + 'static> ViaValueEnum for &Autoref<T> {
         fn value_parser(&self) -> ValueParser {
             ValueParser::new(EnumValueParser::<T>::new())
         }

@@ -1,7 +1,7 @@
 // `ValueEnum` on a struct: the shape error, and the placeholder keeps the uses below quiet.
 use fenk::ValueEnum;
 
-#[derive(Clone, ValueEnum)]
+#[derive(ValueEnum)]
 pub struct S;
 
 pub fn variants() -> &'static [S] {

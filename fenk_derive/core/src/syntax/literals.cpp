@@ -80,11 +80,22 @@ void append_escaped(std::string& out, char32_t c, char quote) {
   append_utf8(out, c);
 }
 
+// Printable ASCII other than the quote and the backslash: written as is.
+bool is_plain(char c, char quote) {
+  return c >= 0x20 && c < 0x7F && c != '\\' && c != quote;
+}
+
 std::string escaped(std::string_view value, char quote) {
   std::string out;
   out.reserve(value.size() + 2);
   out += quote;
   for (std::size_t at = 0; at < value.size();) {
+    // Runs of plain characters, nearly all of any text, are copied whole.
+    std::size_t run = at;
+    while (run < value.size() && is_plain(value[run], quote)) ++run;
+    out.append(value.data() + at, run - at);
+    at = run;
+    if (at == value.size()) break;
     const DecodedChar c = decode_utf8(value, at);
     append_escaped(out, c.code_point, quote);
     at += c.length;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 namespace fenk::syntax {
 
 void Hole::splice_into(TokenStream& out, bool last_use) const {
-  if (last_use && owner_ == Owner::Stream) {
+  if (last_use && owner_ == Owner::Stream && out.empty() && out.capacity() == 0) {
+    out = std::move(owned_);
+    owned_.clear();
+  } else if (last_use && owner_ == Owner::Stream) {
     out.insert(out.end(), std::make_move_iterator(owned_.begin()), std::make_move_iterator(owned_.end()));
     owned_.clear();
   } else if (last_use && owner_ == Owner::Token) {
@@ -64,9 +68,16 @@ CharClass class_of(char c) {
 bool is_ident_start(char c) {
   return class_of(c) == CharClass::IdentStart;
 }
+constexpr std::array<bool, 256> kIsIdentContinue = [] {
+  std::array<bool, 256> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    table[c] = kCharClass[c] == CharClass::IdentStart || kCharClass[c] == CharClass::Digit;
+  }
+  return table;
+}();
+
 bool is_ident_continue(char c) {
-  const CharClass cls = class_of(c);
-  return cls == CharClass::IdentStart || cls == CharClass::Digit;
+  return kIsIdentContinue[static_cast<unsigned char>(c)];
 }
 bool is_non_ascii(char c) {
   return static_cast<unsigned char>(c) >= 0x80;
@@ -84,8 +95,24 @@ struct Piece {
   Delimiter delimiter;
 };
 
+// A template gives at most one piece per character. Templates up to this size keep their
+// pieces on the stack.
+constexpr std::size_t kInlinePieces = 512;
+
 struct Pieces {
-  std::vector<Piece> list;
+  explicit Pieces(std::size_t template_size) {
+    if (template_size > kInlinePieces) {
+      heap.reset(new Piece[template_size]);
+      list = heap.get();
+    }
+  }
+  Pieces(const Pieces&) = delete;
+  Pieces& operator=(const Pieces&) = delete;
+
+  std::array<Piece, kInlinePieces> inline_list;
+  std::unique_ptr<Piece[]> heap;
+  Piece* list = inline_list.data();
+  std::uint32_t count = 0;
   std::uint32_t top_size = 0;
   std::array<std::uint32_t, kMaxHoles> uses{};
 };
@@ -97,12 +124,14 @@ class TemplateLexer {
       : src_(src), holes_(holes), out_(out) {}
 
   bool run() {
-    out_.list.reserve(src_.size() / 4 + 8);
     while (pos_ < src_.size()) {
       const char c = src_[pos_];
       switch (class_of(c)) {
         case CharClass::Blank:
-          ++pos_;
+          // Indentation comes in runs.
+          do {
+            ++pos_;
+          } while (pos_ < src_.size() && class_of(src_[pos_]) == CharClass::Blank);
           break;
         case CharClass::Punct:
           if (!punct(c)) return false;
@@ -129,6 +158,7 @@ class TemplateLexer {
           return false;
       }
     }
+    out_.top_size = size_;
     return depth_ == 0;
   }
 
@@ -137,13 +167,11 @@ class TemplateLexer {
 
   char at(std::size_t i) const { return i < src_.size() ? src_[i] : '\0'; }
 
-  std::uint32_t& level_size() { return depth_ == 0 ? out_.top_size : out_.list[stack_[depth_ - 1]].size; }
-
   void push(PieceKind kind, std::size_t offset, std::size_t length, Spacing spacing = Spacing::Alone,
             Delimiter delimiter = Delimiter::None) {
-    out_.list.push_back(Piece{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), 0, 0, kind,
-                              spacing, delimiter});
-    ++level_size();
+    out_.list[out_.count++] = Piece{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), 0, 0,
+                                    kind, spacing, delimiter};
+    ++size_;
     hash_ = kNoHash;
   }
 
@@ -159,7 +187,7 @@ class TemplateLexer {
     if (c == '/' && (next == '/' || next == '*')) return false;  // a comment
     const bool joint = class_of(next) == CharClass::Punct;
     push(PieceKind::Punct, pos_, 1, joint ? Spacing::Joint : Spacing::Alone);
-    if (c == '#') hash_ = static_cast<std::uint32_t>(out_.list.size() - 1);
+    if (c == '#') hash_ = out_.count - 1;
     ++pos_;
     return true;
   }
@@ -169,19 +197,23 @@ class TemplateLexer {
     const Delimiter delimiter =
         c == '(' ? Delimiter::Parenthesis : c == '[' ? Delimiter::Bracket : Delimiter::Brace;
     push(PieceKind::Group, pos_, 1, Spacing::Alone, delimiter);
-    stack_[depth_++] = static_cast<std::uint32_t>(out_.list.size() - 1);
+    stack_[depth_++] = Frame{out_.count - 1, size_};
+    size_ = 0;
     ++pos_;
     return true;
   }
 
   bool close(char c) {
     if (depth_ == 0) return false;
-    Piece& group = out_.list[stack_[depth_ - 1]];
+    const Frame frame = stack_[depth_ - 1];
+    Piece& group = out_.list[frame.group];
     const char expected = group.delimiter == Delimiter::Parenthesis ? ')'
                           : group.delimiter == Delimiter::Bracket   ? ']'
                                                                     : '}';
     if (c != expected) return false;
-    group.end = static_cast<std::uint32_t>(out_.list.size());
+    group.end = out_.count;
+    group.size = size_;
+    size_ = frame.parent_size;
     --depth_;
     hash_ = kNoHash;
     ++pos_;
@@ -264,7 +296,7 @@ class TemplateLexer {
       Piece& piece = out_.list[hash_];
       piece.kind = PieceKind::Hole;
       piece.offset = static_cast<std::uint32_t>(index);
-      level_size() = level_size() - 1 + static_cast<std::uint32_t>(hole.size());
+      size_ = size_ - 1 + static_cast<std::uint32_t>(hole.size());
       ++out_.uses[index];
       hash_ = kNoHash;
     } else {
@@ -290,8 +322,15 @@ class TemplateLexer {
   std::initializer_list<Hole> holes_;
   Pieces& out_;
   std::size_t pos_ = 0;
+  // The open groups: each one's piece and the size of the stream it sits in so far.
+  struct Frame {
+    std::uint32_t group;
+    std::uint32_t parent_size;
+  };
   std::size_t depth_ = 0;
-  std::array<std::uint32_t, kMaxGroupDepth> stack_;
+  std::array<Frame, kMaxGroupDepth> stack_;
+  // The token count of the stream being lexed.
+  std::uint32_t size_ = 0;
   // The index of the piece just pushed when it is a `#`, which an identifier turns into a hole.
   std::uint32_t hash_ = kNoHash;
 };
@@ -303,14 +342,16 @@ class TemplateBuilder {
 
   TokenStream run() {
     TokenStream out;
-    out.reserve(pieces_.top_size);
-    build(out, 0, static_cast<std::uint32_t>(pieces_.list.size()));
+    build(out, 0, pieces_.count, pieces_.top_size);
     return out;
   }
 
  private:
-  // Lexing capped the group depth, so this recursion is bounded.
-  void build(TokenStream& out, std::uint32_t begin, std::uint32_t end) {
+  // Fills the empty `out` with the `size` tokens of pieces [begin, end). Lexing capped the
+  // group depth, so this recursion is bounded.
+  void build(TokenStream& out, std::uint32_t begin, std::uint32_t end, std::uint32_t size) {
+    // A stream that is one hole (`{ #body }`) can take the hole's vector whole.
+    if (end - begin != 1 || pieces_.list[begin].kind != PieceKind::Hole) out.reserve(size);
     for (std::uint32_t i = begin; i < end;) {
       const Piece& piece = pieces_.list[i];
       if (piece.kind == PieceKind::Hole) {
@@ -344,8 +385,7 @@ class TemplateBuilder {
         case PieceKind::Group:
           token.kind = TokenKind::Group;
           token.delimiter = piece.delimiter;
-          token.stream.reserve(piece.size);
-          build(token.stream, i + 1, piece.end);
+          build(token.stream, i + 1, piece.end, piece.size);
           i = piece.end;
           break;
         case PieceKind::Hole:
@@ -397,7 +437,7 @@ TokenStream splice(TokenStream&& tokens, std::initializer_list<Hole> holes, std:
 
 TokenStream quote(SpanId span, std::string_view tmpl, std::initializer_list<Hole> holes) {
   if (holes.size() <= kMaxHoles && tmpl.size() < UINT32_MAX) {
-    Pieces pieces;
+    Pieces pieces(tmpl.size());
     if (TemplateLexer(tmpl, holes, pieces).run()) return TemplateBuilder(tmpl, span, holes, pieces).run();
   }
   auto lexed = lex_with_span(tmpl, span);

@@ -31,7 +31,8 @@ struct Hole {
   std::size_t size() const { return size_; }
   const TokenTree* begin() const { return owner_ == Owner::Stream ? owned_.data() : owner_ == Owner::Token ? &single_ : borrowed_; }
   const TokenTree* end() const { return begin() + size_; }
-  // Appends the tokens to `out`: moved when they are owned and `last_use` is set, else copied.
+  // Appends the tokens to `out`: moved when they are owned and `last_use` is set (an owned
+  // stream going into an unallocated `out` hands over its buffer), else copied.
   void splice_into(TokenStream& out, bool last_use) const;
 
  private:
