@@ -85,5 +85,196 @@ TEST(QuoteTest, LiteralAndIdentifierHelpers) {
             normalised("let r#type = \"a\";"));
 }
 
+// Every field of every token, spans included, to compare two streams exactly.
+std::string exact(const TokenStream& tokens) {
+  std::string out;
+  for (const auto& t : tokens) {
+    out += std::to_string(static_cast<int>(t.kind)) + "|" + t.text + "|" + std::to_string(t.span) + "|" +
+           (t.raw ? "r" : "") + (t.spacing == Spacing::Joint ? "j" : "") + "|" +
+           std::to_string(static_cast<int>(t.delimiter)) + "[" + exact(t.stream) + "] ";
+  }
+  return out;
+}
+
+struct NamedStream {
+  std::string_view name;
+  TokenStream tokens;
+};
+
+// What quote must give: the full lexer's tokens with each `#name` replaced by its hole, a
+// template punct before a hole standing alone; or the InternalError's message.
+void reference_splice(const TokenStream& in, const std::vector<NamedStream>& holes, std::string_view tmpl,
+                      TokenStream& out, std::string& error) {
+  for (std::size_t i = 0; i < in.size() && error.empty(); ++i) {
+    const TokenTree& t = in[i];
+    if (t.is_punct('#') && i + 1 < in.size() && in[i + 1].is_ident() && !in[i + 1].raw) {
+      const NamedStream* hole = nullptr;
+      for (const auto& h : holes) {
+        if (h.name == in[i + 1].text) hole = &h;
+      }
+      if (hole == nullptr) {
+        error = "quote: unknown hole `#" + in[i + 1].text + "` in template: " + std::string(tmpl);
+        return;
+      }
+      if (!out.empty() && out.back().kind == TokenKind::Punct) out.back().spacing = Spacing::Alone;
+      out.insert(out.end(), hole->tokens.begin(), hole->tokens.end());
+      ++i;
+      continue;
+    }
+    TokenTree copy = t;
+    if (t.kind == TokenKind::Group) {
+      copy.stream.clear();
+      reference_splice(t.stream, holes, tmpl, copy.stream, error);
+    }
+    out.push_back(std::move(copy));
+  }
+}
+
+std::string reference_quote(SpanId span, std::string_view tmpl, const std::vector<NamedStream>& holes) {
+  auto lexed = lex_with_span(tmpl, span);
+  if (!lexed.ok()) {
+    return "error: quote: template does not lex (" + lexed.error().messages.front().message +
+           "): " + std::string(tmpl);
+  }
+  TokenStream out;
+  std::string error;
+  reference_splice(lexed.value(), holes, tmpl, out, error);
+  return error.empty() ? exact(out) : "error: " + error;
+}
+
+template <class F>
+std::string quoted(F&& call) {
+  try {
+    return exact(call());
+  } catch (const InternalError& e) {
+    return std::string("error: ") + e.what();
+  }
+}
+
+// Hole contents with spans of their own: `a` ends in a joint punct, `c` starts with a group.
+TokenStream hole_a() {
+  return {TokenTree::ident("x", 5), TokenTree::punct('&', Spacing::Joint, 6)};
+}
+TokenStream hole_c() {
+  return {TokenTree::group(Delimiter::Parenthesis, {TokenTree::ident("y", 7)}, 8),
+          TokenTree::punct('-', Spacing::Joint, 9)};
+}
+
+// quote reads common templates on a path of its own; whatever the template, it must give
+// exactly what the full lexer and a plain splice give, holes borrowed or owned.
+TEST(QuoteTest, GivesWhatTheFullLexerGives) {
+  const std::vector<std::string> templates = {
+      "",
+      " \t\r\n\v\f ",
+      "fn f() -> u8 { 1 }",
+      "impl<'b, 'static_> X for Y<'b> where T: 'b {}",
+      "a::b.c()?; x += 1; y <<= 2; z != !w; p -> q => r",
+      "a / b /= c",
+      "#[doc = \"x\"] #![allow(x)] # [inline]",
+      "&#a &&#b *#c",
+      "##a # a #\n\ta",
+      "#c #a #b #a",
+      "[#a] {#b} (#c) { #a } [ #b #b ]",
+      "#a#a#a",
+      "x = 0..=1; y = 1..; z = 1_000usize; w = 0 .. 2; v = 7_u8",
+      "\"s\\\"q\" \"\\u{1F600}\\n\" \"\"suffix \"multi\nline\" \"tab\t\"",
+      "r#type r#a #r#a # r#b",
+      "rr br bc cr r b c",
+      "_ __fenk_app _x9 A9_",
+      "((((((((x))))))))",
+      // Each of these leaves the template path on its own.
+      "#a 1.5",
+      "#a 2e3",
+      "#a 1E5",
+      "#a 0x1F",
+      "#a 0b1",
+      "#a 0o7",
+      "#a 0x",
+      "#a 0xg",
+      "#a 0b_",
+      "#a 2.",
+      "#a 1.foo()",
+      "#a x.0.1",
+      "#a 1.e3",
+      "#a 'c'",
+      "#a '\\n'",
+      "#a b'x'",
+      "#a b\"y\"",
+      "#a c\"z\"",
+      "#a r\"raw\"",
+      "#a r#\"raw\"#",
+      "#a br\"x\"",
+      "#a cr#\"x\"#",
+      "#a 'r#a",
+      "#a 'a'",
+      "#a 'ab'c",
+      "#a // comment\n x",
+      "#a /* block */ y",
+      "#a /// doc\nfn f() {}",
+      "#a /** block doc */",
+      "#a é",
+      "#a xé",
+      "#a \"é\"",
+      "#a \"\xff\"",
+      "#a \"\\\xff\"",
+      "#a x\xff",
+      "#aé",
+      "#a 'é",
+      "#a 'xé",
+      "#a 1é",
+      "#a a\u200Eb",
+      "#a x.\\y",
+      "#a `z`",
+      "#missing",
+      "( #missing",
+      "{ #missing \"open",
+      "fn f( {",
+      "f(]",
+      ")",
+      "\"open",
+      "\"open\\",
+      "'",
+      "'1",
+      "'ab'",
+      "1e",
+      "r#self r#crate",
+      "#r#self",
+      std::string(256, '(') + std::string(256, ')'),
+      std::string(257, '(') + std::string(257, ')'),
+      "x " + std::string(600, '+') + " #a " + std::string(600, '-'),
+  };
+  for (const std::string& tmpl : templates) {
+    SCOPED_TRACE(tmpl);
+    const std::vector<NamedStream> holes = {{"a", hole_a()}, {"b", {}}, {"c", hole_c()}};
+    const std::string expected = reference_quote(3, tmpl, holes);
+    const TokenStream a = hole_a();
+    const TokenStream b;
+    const TokenStream c = hole_c();
+    EXPECT_EQ(quoted([&] { return quote(3, tmpl, {{"a", a}, {"b", b}, {"c", c}}); }), expected);
+    EXPECT_EQ(quoted([&] {
+                return quote(3, tmpl, {{"a", hole_a()}, {"b", TokenStream{}}, {"c", hole_c()}});
+              }),
+              expected);
+    // Borrowed holes are left as they were.
+    EXPECT_EQ(exact(a), exact(hole_a()));
+    EXPECT_EQ(exact(c), exact(hole_c()));
+  }
+}
+
+TEST(QuoteTest, SingleTokenHolesBorrowedOrOwned) {
+  const TokenTree name = TokenTree::ident("Name", 4);
+  const TokenStream expected = {TokenTree::ident("Name", 4), TokenTree::punct(':', Spacing::Joint, 2),
+                                TokenTree::punct(':', Spacing::Alone, 2), TokenTree::ident("Name", 4)};
+  EXPECT_EQ(exact(quote(2, "#n::#n", {{"n", name}})), exact(expected));
+  EXPECT_EQ(exact(quote(2, "#n::#n", {{"n", TokenTree::ident("Name", 4)}})), exact(expected));
+  EXPECT_EQ(name.text, "Name");
+}
+
+TEST(QuoteTest, AHoleListServesOneCall) {
+  const std::initializer_list<Hole> holes = {{"a", TokenStream{TokenTree::ident("x")}}};
+  EXPECT_EQ(tokens_text(quote(call_site, "#a #a", holes)), "x x");
+  EXPECT_THROW(quote(call_site, "#a", holes), InternalError);
+}
+
 }  // namespace
 }  // namespace fenk::syntax

@@ -61,6 +61,30 @@ TEST(TokensTest, RespanReachesEveryNestedToken) {
   EXPECT_EQ(span_text(lexed.tokens[0].span, lexed.map), "1:1");
 }
 
+TEST(TokensTest, RespanOfATemporaryGivesTheSameAsOfACopy) {
+  auto lexed = lex_source("a (b [c] {d}) e");
+  const TokenStream from_copy = respan(lexed.tokens, 9);
+  const TokenStream in_place = respan(TokenStream(lexed.tokens), 9);
+  EXPECT_EQ(tokens_structure(in_place), tokens_structure(from_copy));
+  EXPECT_EQ(in_place[1].stream[1].stream[0].span, 9u);
+}
+
+TEST(TokensTest, AppendingManyStreamsKeepsEveryToken) {
+  TokenStream out;
+  std::string expected;
+  for (int i = 0; i < 100; ++i) {
+    TokenStream more = {TokenTree::ident("a" + std::to_string(i)), TokenTree::punct(',')};
+    if (i % 2 == 0) {
+      append(out, std::move(more));
+    } else {
+      append(out, more);
+    }
+    expected += "a" + std::to_string(i) + " , ";
+  }
+  expected.pop_back();
+  EXPECT_EQ(tokens_text(out), expected);
+}
+
 TEST(TokensTest, FirstAndLastSpan) {
   auto lexed = lex_source("a b\n  c");
   EXPECT_EQ(span_text(first_span(lexed.tokens), lexed.map), "1:1");

@@ -13,6 +13,9 @@
 namespace fenk::syntax {
 
 void Hole::splice_into(TokenStream& out, bool last_use) const {
+  if (moved_out_)
+    throw InternalError("quote: hole `#" + std::string(name) + "` spliced after its tokens moved out");
+  moved_out_ = last_use && owner_ != Owner::None;
   if (last_use && owner_ == Owner::Stream && out.empty() && out.capacity() == 0) {
     out = std::move(owned_);
     owned_.clear();
@@ -42,7 +45,17 @@ constexpr std::size_t kMaxGroupDepth = 256;
 // Holes per call the template path tracks; a call with more takes the full lexer.
 constexpr std::size_t kMaxHoles = 32;
 
-enum class CharClass : std::uint8_t { Other, Blank, Punct, Open, Close, Quote, Apostrophe, Digit, IdentStart };
+enum class CharClass : std::uint8_t {
+  Other,
+  Blank,
+  Punct,
+  Open,
+  Close,
+  Quote,
+  Apostrophe,
+  Digit,
+  IdentStart
+};
 
 constexpr std::array<CharClass, 256> kCharClass = [] {
   std::array<CharClass, 256> table{};
@@ -169,17 +182,17 @@ class TemplateLexer {
 
   void push(PieceKind kind, std::size_t offset, std::size_t length, Spacing spacing = Spacing::Alone,
             Delimiter delimiter = Delimiter::None) {
-    out_.list[out_.count++] = Piece{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), 0, 0,
-                                    kind, spacing, delimiter};
+    const auto start = static_cast<std::uint32_t>(offset);
+    out_.list[out_.count++] = Piece{start, static_cast<std::uint32_t>(length), 0, 0, kind, spacing, delimiter};
     ++size_;
     hash_ = kNoHash;
   }
 
-  // Past identifier characters from `i`; npos when a non-ASCII one follows (it would continue
-  // the identifier).
+  // Past the identifier characters from `i`. A non-ASCII one after them would continue the
+  // identifier; it stops the template path when the main loop reaches it.
   std::size_t ident_end(std::size_t i) const {
     while (i < src_.size() && is_ident_continue(src_[i])) ++i;
-    return i < src_.size() && is_non_ascii(src_[i]) ? std::string_view::npos : i;
+    return i;
   }
 
   bool punct(char c) {
@@ -194,8 +207,9 @@ class TemplateLexer {
 
   bool open(char c) {
     if (depth_ >= kMaxGroupDepth) return false;
-    const Delimiter delimiter =
-        c == '(' ? Delimiter::Parenthesis : c == '[' ? Delimiter::Bracket : Delimiter::Brace;
+    const Delimiter delimiter = c == '('   ? Delimiter::Parenthesis
+                                : c == '[' ? Delimiter::Bracket
+                                           : Delimiter::Brace;
     push(PieceKind::Group, pos_, 1, Spacing::Alone, delimiter);
     stack_[depth_++] = Frame{out_.count - 1, size_};
     size_ = 0;
@@ -238,11 +252,7 @@ class TemplateLexer {
 
   // The literal from `pos_` ends at `i` or after an identifier suffix there.
   bool literal_with_suffix(std::size_t i) {
-    if (i < src_.size() && is_non_ascii(src_[i])) return false;
-    if (i < src_.size() && is_ident_start(src_[i])) {
-      i = ident_end(i);
-      if (i == std::string_view::npos) return false;
-    }
+    if (i < src_.size() && is_ident_start(src_[i])) i = ident_end(i);
     push(PieceKind::Literal, pos_, i - pos_);
     pos_ = i;
     return true;
@@ -251,10 +261,10 @@ class TemplateLexer {
   // `'name`; character literals take the full lexer.
   bool lifetime() {
     const char first = at(pos_ + 1);
-    if (!is_ident_start(first) || at(pos_ + 2) == '\'') return false;
+    if (!is_ident_start(first)) return false;
     if (first == 'r' && at(pos_ + 2) == '#') return false;  // maybe a raw lifetime
     const std::size_t end = ident_end(pos_ + 2);
-    if (end == std::string_view::npos || at(end) == '\'') return false;
+    if (at(end) == '\'') return false;
     push(PieceKind::Punct, pos_, 1, Spacing::Joint);
     push(PieceKind::Ident, pos_ + 1, end - (pos_ + 1));
     pos_ = end;
@@ -282,7 +292,6 @@ class TemplateLexer {
       if (c0 != 'r' && (c2 == '"' || c2 == '#')) return false;
     }
     const std::size_t end = ident_end(pos_);
-    if (end == std::string_view::npos) return false;
     if (hash_ != kNoHash) {
       // `#name`: the `#` piece becomes the hole.
       const std::string_view name = src_.substr(pos_, end - pos_);
@@ -310,7 +319,6 @@ class TemplateLexer {
   bool raw_ident() {
     if (!is_ident_start(at(pos_ + 2))) return false;
     const std::size_t end = ident_end(pos_ + 2);
-    if (end == std::string_view::npos) return false;
     const std::string_view name = src_.substr(pos_ + 2, end - (pos_ + 2));
     if (name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self") return false;
     push(PieceKind::RawIdent, pos_ + 2, name.size());
@@ -423,7 +431,7 @@ TokenStream splice(TokenStream&& tokens, std::initializer_list<Hole> holes, std:
       }
       // A template punct before a hole was lexed as joined to the `#`; it stands alone.
       if (!out.empty() && out.back().kind == TokenKind::Punct) out.back().spacing = Spacing::Alone;
-      out.insert(out.end(), hole->begin(), hole->end());
+      hole->splice_into(out, false);
       ++i;
       continue;
     }

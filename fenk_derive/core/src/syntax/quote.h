@@ -16,9 +16,10 @@
 
 namespace fenk::syntax {
 
-// One named piece for `quote`. A hole made from an lvalue borrows its tokens, which outlive
-// the `quote` call they are written in; one made from an rvalue owns them, and the splice
-// moves them out on their last use instead of copying.
+// One named piece for `quote`. A hole made from an lvalue borrows its tokens, which must stay
+// as they are until the `quote` call returns (so no other hole of the call moves from them);
+// one made from an rvalue owns them, and the splice moves them out on their last use instead
+// of copying. A list of holes serves one call.
 struct Hole {
   std::string_view name;
 
@@ -29,10 +30,13 @@ struct Hole {
   Hole(std::string_view n, TokenTree&& t) : name(n), single_(std::move(t)), size_(1), owner_(Owner::Token) {}
 
   std::size_t size() const { return size_; }
-  const TokenTree* begin() const { return owner_ == Owner::Stream ? owned_.data() : owner_ == Owner::Token ? &single_ : borrowed_; }
+  const TokenTree* begin() const {
+    return owner_ == Owner::Stream ? owned_.data() : owner_ == Owner::Token ? &single_ : borrowed_;
+  }
   const TokenTree* end() const { return begin() + size_; }
   // Appends the tokens to `out`: moved when they are owned and `last_use` is set (an owned
-  // stream going into an unallocated `out` hands over its buffer), else copied.
+  // stream going into an unallocated `out` hands over its buffer), else copied. Raises
+  // InternalError for owned tokens already moved out (a hole list used for a second call).
   void splice_into(TokenStream& out, bool last_use) const;
 
  private:
@@ -44,6 +48,7 @@ struct Hole {
   const TokenTree* borrowed_ = nullptr;
   std::size_t size_ = 0;
   Owner owner_ = Owner::None;
+  mutable bool moved_out_ = false;
 };
 
 // Lexes `tmpl` with `span` on every token and splices the holes in. A template that does not

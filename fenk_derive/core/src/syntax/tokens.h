@@ -26,12 +26,12 @@ struct TokenTree {
   // Ident: its text without any `r#` prefix. Literal: its exact source text (`"a\n"`,
   // `r#"x"#`, `1u8`, `'c'`). Punct: the one character.
   std::string text;
-  TokenStream stream;                          // Group contents
+  TokenStream stream;  // Group contents
   SpanId span = call_site;
   TokenKind kind = TokenKind::Punct;
-  bool raw = false;                            // Ident written as `r#text`
-  Spacing spacing = Spacing::Alone;            // Punct
-  Delimiter delimiter = Delimiter::None;       // Group
+  bool raw = false;                       // Ident written as `r#text`
+  Spacing spacing = Spacing::Alone;       // Punct
+  Delimiter delimiter = Delimiter::None;  // Group
 
   static TokenTree ident(std::string text, SpanId span = call_site, bool raw = false);
   static TokenTree punct(char c, Spacing spacing = Spacing::Alone, SpanId span = call_site);
