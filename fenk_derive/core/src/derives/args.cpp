@@ -105,8 +105,8 @@ Result<TokenStream> emit_struct_impls(const ItemModel& item, const TokenTree& id
                      {"ty_generics", split.ty_generics},
                      {"where_clause", split.where_clause},
                      {"allow_deprecated", allow_deprecated},
-                     {"struct_literal", struct_literal},
-                     {"update_body", update_body}}));
+                     {"struct_literal", std::move(struct_literal)},
+                     {"update_body", std::move(update_body)}}));
   append(out, impl_preamble());
   append(out, quote(call_site, R"(
     impl #impl_generics fenk::Args for #name #ty_generics #where_clause {
@@ -119,8 +119,8 @@ Result<TokenStream> emit_struct_impls(const ItemModel& item, const TokenTree& id
                      {"ty_generics", split.ty_generics},
                      {"where_clause", split.where_clause},
                      {"group_id_expr", group_id_expr},
-                     {"augment_body", augment_body},
-                     {"augment_update_body", augment_update_body}}));
+                     {"augment_body", std::move(augment_body)},
+                     {"augment_update_body", std::move(augment_update_body)}}));
   return out;
 }
 

@@ -108,15 +108,15 @@ TokenStream given_test(ItemKind::Tag tag, const TokenStream& ty, SpanId kind_spa
 TokenStream emit_field_read(const ItemModel& item, const Located<FieldTypeKind>& cls, const TokenTree& field,
                             const syntax::DeclaredType& ty, const std::optional<TokenStream>& access) {
   const SpanId type_span = first_span(ty.tokens);
-  const TokenStream value = read_expression(item, cls, ty);
-  if (!access) return quote(type_span, "#field: #value", {{"field", field}, {"value", value}});
+  TokenStream value = read_expression(item, cls, ty);
+  if (!access) return quote(type_span, "#field: #value", {{"field", field}, {"value", std::move(value)}});
   // Without a value under the id the field keeps what it had.
   return quote(type_span, "if #m.contains_id(#id) { #access *#field = #value }",
                {{"m", matches_ident()},
                 {"id", model::name_tokens(model::id_name(item))},
                 {"access", *access},
                 {"field", field},
-                {"value", value}});
+                {"value", std::move(value)}});
 }
 
 Result<TokenStream> emit_field_init(const ModelledField& field) {
@@ -221,7 +221,7 @@ Result<TokenStream> emit_update_body(const std::vector<ModelledField>& fields, b
       case ItemKind::Tag::ExternalSubcommand:
         return kind_error(kind);
     }
-    const TokenStream access =
+    TokenStream access =
         use_self
             ? quote(call_site, "#[allow(non_snake_case)] let #field = &mut self.#field;", {{"field", name}})
             : TokenStream{};
@@ -231,11 +231,11 @@ Result<TokenStream> emit_update_body(const std::vector<ModelledField>& fields, b
       continue;
     }
     const TokenStream& ty = target_type(field, cls.value).tokens;
-    const TokenStream update =
+    TokenStream update =
         quote(cls.span, "<#ty as fenk::FromArgMatches>::update_from_arg_matches_mut(#field, #m)?;",
               {{"ty", ty}, {"field", name}, {"m", matches}});
-    const TokenStream statement = cls.value != FieldTypeKind::Option
-                                      ? update
+    TokenStream statement = cls.value != FieldTypeKind::Option
+                                      ? std::move(update)
                                       : quote(kind.span, R"(
                 if let Some(#field) = #field.as_mut() {
                   #update
@@ -243,11 +243,12 @@ Result<TokenStream> emit_update_body(const std::vector<ModelledField>& fields, b
                   *#field = Some(<#ty as fenk::FromArgMatches>::from_arg_matches_mut(#m)?);
                 })",
                                               {{"field", name},
-                                               {"update", update},
+                                               {"update", std::move(update)},
                                                {"given", given_test(kind.value.tag, ty, kind.span)},
                                                {"ty", ty},
                                                {"m", matches}});
-    append(out, quote(kind.span, "{ #access #statement }", {{"access", access}, {"statement", statement}}));
+    append(out, quote(kind.span, "{ #access #statement }",
+                      {{"access", std::move(access)}, {"statement", std::move(statement)}}));
   }
   return out;
 }

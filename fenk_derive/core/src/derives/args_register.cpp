@@ -23,22 +23,22 @@ using syntax::TokenTree;
 // and action.
 TokenStream implicit_calls(const ModelledField& field, const Located<FieldTypeKind>& cls) {
   const ItemModel& item = field.model;
-  const TokenStream value_name =
+  TokenStream value_name =
       quote(cls.span, ".value_name(#value_name)", {{"value_name", model::value_name_literal(item)}});
   const model::BuilderCall action_call = model::resolved_action(item, field.field->ty);
-  const TokenStream action = model::call_tokens(action_call);
+  TokenStream action = model::call_tokens(action_call);
   auto with_parser = [&](TokenStream arity) {
-    TokenStream out = value_name;
+    TokenStream out = std::move(value_name);
     append(out, std::move(arity));
     append(out, model::call_tokens(model::resolved_value_parser(item, field.field->ty)));
-    append(out, action);
+    append(out, std::move(action));
     return out;
   };
   switch (cls.value) {
     case FieldTypeKind::Unit: {
       // `()` takes no value, so it gets no value parser.
-      TokenStream out = value_name;
-      append(out, action);
+      TokenStream out = std::move(value_name);
+      append(out, std::move(action));
       return out;
     }
     case FieldTypeKind::Vec:
@@ -146,12 +146,12 @@ TokenStream group_registration(const std::vector<ModelledField>& fields, const I
     }
     members =
         quote(call_site, "{ let members: [fenk::Id; #count] = [#member_list]; members }",
-              {{"count", syntax::integer_literal(count, "usize", call_site)}, {"member_list", member_list}});
+              {{"count", syntax::integer_literal(count, "usize", call_site)}, {"member_list", std::move(member_list)}});
   }
   return quote(call_site, ".group(fenk::ArgGroup::new(#group_id).multiple(true) #group_calls.args(#members))",
                {{"group_id", model::name_tokens(model::group_id_name(parent))},
                 {"group_calls", model::group_call_tokens(parent)},
-                {"members", members}});
+                {"members", std::move(members)}});
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ Result<TokenStream> emit_augment_args_body(const std::vector<ModelledField>& fie
         break;
     }
   }
-  const TokenStream group = model::group_skipped(parent) ? TokenStream{} : group_registration(fields, parent);
+  TokenStream group = model::group_skipped(parent) ? TokenStream{} : group_registration(fields, parent);
   return quote(
       call_site, R"({
       #parent_deprecations
@@ -196,8 +196,8 @@ Result<TokenStream> emit_augment_args_body(const std::vector<ModelledField>& fie
       {{"parent_deprecations", override_required ? TokenStream{} : model::deprecation_tokens(parent)},
        {"app", builder},
        {"initial_calls", model::initial_call_tokens(parent)},
-       {"group", group},
-       {"field_statements", field_statements},
+       {"group", std::move(group)},
+       {"field_statements", std::move(field_statements)},
        {"final_calls", model::final_call_tokens(parent)}});
 }
 
