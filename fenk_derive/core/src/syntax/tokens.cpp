@@ -76,9 +76,18 @@ class TextWriter {
   explicit TextWriter(bool pretty) : pretty_(pretty) {}
 
   void stream(const TokenStream& tokens, bool in_braces) {
+    // Generic arguments (`Result<Self, Error>`) are not broken up: `<` and `>` at this level
+    // are counted, and `;` ends any count (a comparison cannot hide the rest of a block).
+    int angles = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-      token(tokens[i], in_braces, i + 1 < tokens.size() ? &tokens[i + 1] : nullptr,
+      const TokenTree& t = tokens[i];
+      const bool breakable = in_braces && (angles == 0 || t.is_punct(';'));
+      token(t, t.kind == TokenKind::Punct ? breakable : in_braces, i + 1 < tokens.size() ? &tokens[i + 1] : nullptr,
             i > 0 ? &tokens[i - 1] : nullptr, i > 1 ? &tokens[i - 2] : nullptr);
+      const bool arrow = t.is_punct('>') && i > 0 && (tokens[i - 1].is_punct('-') || tokens[i - 1].is_punct('='));
+      if (t.is_punct('<')) ++angles;
+      if (t.is_punct('>') && !arrow && angles > 0) --angles;
+      if (t.is_punct(';')) angles = 0;
     }
   }
 
@@ -131,7 +140,7 @@ class TextWriter {
         write_atom(t.text);
         const char c = t.punct_char();
         space_pending_ = !(t.spacing == Spacing::Joint || c == '\'');
-        if (c == ';' || (c == ',' && in_braces)) break_line();
+        if ((c == ';' || c == ',') && in_braces) break_line();
         return;
       }
       case TokenKind::Group:

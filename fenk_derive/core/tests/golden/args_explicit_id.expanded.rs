@@ -3,12 +3,10 @@
 # [allow (clippy :: style , clippy :: complexity , clippy :: pedantic , clippy :: restriction , clippy :: perf , clippy :: deprecated , clippy :: nursery , clippy :: cargo , clippy :: suspicious_else_formatting , clippy :: almost_swapped , clippy :: redundant_locals ,)]
 # [automatically_derived]
 impl fenk :: FromArgMatches for Ids {
-    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         Self :: from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         #! [allow (deprecated)]
         let v = Ids {
             name : __fenk_arg_matches . remove_one ::< String > ("user") . ok_or_else (|| fenk :: Error :: raw (fenk :: error :: ErrorKind :: MissingRequiredArgument , format ! ("the following required argument was not provided: {}" , "user"))) ? ,
@@ -16,12 +14,10 @@ impl fenk :: FromArgMatches for Ids {
         } ;
         :: std :: result :: Result :: Ok (v)
     }
-    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         self . update_from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         #! [allow (deprecated)]
         if __fenk_arg_matches . contains_id ("user") {
             # [allow (non_snake_case)]
@@ -46,8 +42,7 @@ impl fenk :: Args for Ids {
     fn augment_args < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Ids") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                2usize] = [fenk :: Id :: from ("user") , fenk :: Id :: from ("type")] ;
+                let members : [fenk :: Id ; 2usize] = [fenk :: Id :: from ("user") , fenk :: Id :: from ("type")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({
@@ -70,8 +65,7 @@ impl fenk :: Args for Ids {
     fn augment_args_for_update < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Ids") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                2usize] = [fenk :: Id :: from ("user") , fenk :: Id :: from ("type")] ;
+                let members : [fenk :: Id ; 2usize] = [fenk :: Id :: from ("user") , fenk :: Id :: from ("type")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({

@@ -3,12 +3,10 @@
 # [allow (clippy :: style , clippy :: complexity , clippy :: pedantic , clippy :: restriction , clippy :: perf , clippy :: deprecated , clippy :: nursery , clippy :: cargo , clippy :: suspicious_else_formatting , clippy :: almost_swapped , clippy :: redundant_locals ,)]
 # [automatically_derived]
 impl fenk :: FromArgMatches for Opts {
-    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         Self :: from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         #! [allow (deprecated)]
         let v = Opts {
             input : __fenk_arg_matches . remove_one ::< String > ("input") . ok_or_else (|| fenk :: Error :: raw (fenk :: error :: ErrorKind :: MissingRequiredArgument , concat ! ("the following required argument was not provided: " , "input"))) ? ,
@@ -30,12 +28,10 @@ impl fenk :: FromArgMatches for Opts {
         } ;
         :: std :: result :: Result :: Ok (v)
     }
-    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         self . update_from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         #! [allow (deprecated)]
         if __fenk_arg_matches . contains_id ("input") {
             # [allow (non_snake_case)]
@@ -98,8 +94,7 @@ impl fenk :: Args for Opts {
     fn augment_args < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Opts") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                8usize] = [fenk :: Id :: from ("input") , fenk :: Id :: from ("output") , fenk :: Id :: from ("files") , fenk :: Id :: from ("tags") , fenk :: Id :: from ("level") , fenk :: Id :: from ("extra") , fenk :: Id :: from ("marker") , fenk :: Id :: from ("max_count")] ;
+                let members : [fenk :: Id ; 8usize] = [fenk :: Id :: from ("input") , fenk :: Id :: from ("output") , fenk :: Id :: from ("files") , fenk :: Id :: from ("tags") , fenk :: Id :: from ("level") , fenk :: Id :: from ("extra") , fenk :: Id :: from ("marker") , fenk :: Id :: from ("max_count")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({
@@ -164,8 +159,7 @@ impl fenk :: Args for Opts {
     fn augment_args_for_update < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Opts") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                8usize] = [fenk :: Id :: from ("input") , fenk :: Id :: from ("output") , fenk :: Id :: from ("files") , fenk :: Id :: from ("tags") , fenk :: Id :: from ("level") , fenk :: Id :: from ("extra") , fenk :: Id :: from ("marker") , fenk :: Id :: from ("max_count")] ;
+                let members : [fenk :: Id ; 8usize] = [fenk :: Id :: from ("input") , fenk :: Id :: from ("output") , fenk :: Id :: from ("files") , fenk :: Id :: from ("tags") , fenk :: Id :: from ("level") , fenk :: Id :: from ("extra") , fenk :: Id :: from ("marker") , fenk :: Id :: from ("max_count")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({

@@ -2,18 +2,12 @@
 # [allow (dead_code , unreachable_code , unused_variables , unused_braces , unused_qualifications ,)]
 # [allow (clippy :: style , clippy :: complexity , clippy :: pedantic , clippy :: restriction , clippy :: perf , clippy :: deprecated , clippy :: nursery , clippy :: cargo , clippy :: suspicious_else_formatting , clippy :: almost_swapped , clippy :: redundant_locals ,)]
 # [automatically_derived]
-impl < 'a ,
-T : Clone ,
-const N : usize > fenk :: FromArgMatches for Wrap < 'a ,
-T ,
-N > where T : Send ,
+impl < 'a , T : Clone , const N : usize > fenk :: FromArgMatches for Wrap < 'a , T , N > where T : Send ,
 {
-    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         Self :: from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         #! [allow (deprecated)]
         let v = Wrap {
             value : __fenk_arg_matches . remove_one ::< T > ("value") . ok_or_else (|| fenk :: Error :: raw (fenk :: error :: ErrorKind :: MissingRequiredArgument , concat ! ("the following required argument was not provided: " , "value"))) ? ,
@@ -21,12 +15,10 @@ N > where T : Send ,
         } ;
         :: std :: result :: Result :: Ok (v)
     }
-    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         self . update_from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         #! [allow (deprecated)]
         if __fenk_arg_matches . contains_id ("value") {
             # [allow (non_snake_case)]
@@ -39,11 +31,7 @@ N > where T : Send ,
 # [allow (dead_code , unreachable_code , unused_variables , unused_braces , unused_qualifications ,)]
 # [allow (clippy :: style , clippy :: complexity , clippy :: pedantic , clippy :: restriction , clippy :: perf , clippy :: deprecated , clippy :: nursery , clippy :: cargo , clippy :: suspicious_else_formatting , clippy :: almost_swapped , clippy :: redundant_locals ,)]
 # [automatically_derived]
-impl < 'a ,
-T : Clone ,
-const N : usize > fenk :: Args for Wrap < 'a ,
-T ,
-N > where T : Send ,
+impl < 'a , T : Clone , const N : usize > fenk :: Args for Wrap < 'a , T , N > where T : Send ,
 {
     fn group_id () -> Option < fenk :: Id > {
         Some (fenk :: Id :: from ("Wrap"))
@@ -51,8 +39,7 @@ N > where T : Send ,
     fn augment_args < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Wrap") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                1usize] = [fenk :: Id :: from ("value")] ;
+                let members : [fenk :: Id ; 1usize] = [fenk :: Id :: from ("value")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({
@@ -68,8 +55,7 @@ N > where T : Send ,
     fn augment_args_for_update < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Wrap") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                1usize] = [fenk :: Id :: from ("value")] ;
+                let members : [fenk :: Id ; 1usize] = [fenk :: Id :: from ("value")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({

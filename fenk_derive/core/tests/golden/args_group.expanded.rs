@@ -3,12 +3,10 @@
 # [allow (clippy :: style , clippy :: complexity , clippy :: pedantic , clippy :: restriction , clippy :: perf , clippy :: deprecated , clippy :: nursery , clippy :: cargo , clippy :: suspicious_else_formatting , clippy :: almost_swapped , clippy :: redundant_locals ,)]
 # [automatically_derived]
 impl fenk :: FromArgMatches for Source {
-    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         Self :: from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         #! [allow (deprecated)]
         let v = Source {
             url : __fenk_arg_matches . remove_one ::< String > ("url") ,
@@ -16,12 +14,10 @@ impl fenk :: FromArgMatches for Source {
         } ;
         :: std :: result :: Result :: Ok (v)
     }
-    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         self . update_from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         #! [allow (deprecated)]
         if __fenk_arg_matches . contains_id ("url") {
             # [allow (non_snake_case)]
@@ -46,8 +42,7 @@ impl fenk :: Args for Source {
     fn augment_args < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . next_help_heading ("Source") . group (fenk :: ArgGroup :: new ("source") . multiple (true) . required (true) . multiple (false) . args ({
-                let members : [fenk :: Id ;
-                2usize] = [fenk :: Id :: from ("url") , fenk :: Id :: from ("local_path")] ;
+                let members : [fenk :: Id ; 2usize] = [fenk :: Id :: from ("url") , fenk :: Id :: from ("local_path")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({
@@ -70,8 +65,7 @@ impl fenk :: Args for Source {
     fn augment_args_for_update < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . next_help_heading ("Source") . group (fenk :: ArgGroup :: new ("source") . multiple (true) . required (true) . multiple (false) . args ({
-                let members : [fenk :: Id ;
-                2usize] = [fenk :: Id :: from ("url") , fenk :: Id :: from ("local_path")] ;
+                let members : [fenk :: Id ; 2usize] = [fenk :: Id :: from ("url") , fenk :: Id :: from ("local_path")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({

@@ -3,12 +3,10 @@
 # [allow (clippy :: style , clippy :: complexity , clippy :: pedantic , clippy :: restriction , clippy :: perf , clippy :: deprecated , clippy :: nursery , clippy :: cargo , clippy :: suspicious_else_formatting , clippy :: almost_swapped , clippy :: redundant_locals ,)]
 # [automatically_derived]
 impl fenk :: FromArgMatches for MaybeCommand {
-    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         Self :: from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         #! [allow (deprecated)]
         let v = MaybeCommand {
             command : {
@@ -21,12 +19,10 @@ impl fenk :: FromArgMatches for MaybeCommand {
         } ;
         :: std :: result :: Result :: Ok (v)
     }
-    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         self . update_from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         #! [allow (deprecated)]
         {
             # [allow (non_snake_case)]
@@ -50,8 +46,7 @@ impl fenk :: Args for MaybeCommand {
     fn augment_args < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("MaybeCommand") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                0usize] = [] ;
+                let members : [fenk :: Id ; 0usize] = [] ;
                 members
             })) ;
             let __fenk_app = < Sub as fenk :: Subcommand >:: augment_subcommands (__fenk_app) ;
@@ -62,8 +57,7 @@ impl fenk :: Args for MaybeCommand {
     fn augment_args_for_update < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("MaybeCommand") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                0usize] = [] ;
+                let members : [fenk :: Id ; 0usize] = [] ;
                 members
             })) ;
             let __fenk_app = < Sub as fenk :: Subcommand >:: augment_subcommands (__fenk_app) ;

@@ -3,12 +3,10 @@
 # [allow (clippy :: style , clippy :: complexity , clippy :: pedantic , clippy :: restriction , clippy :: perf , clippy :: deprecated , clippy :: nursery , clippy :: cargo , clippy :: suspicious_else_formatting , clippy :: almost_swapped , clippy :: redundant_locals ,)]
 # [automatically_derived]
 impl fenk :: FromArgMatches for Defaults {
-    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         Self :: from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         #! [allow (deprecated)]
         let v = Defaults {
             count : __fenk_arg_matches . remove_one ::< u16 > ("count") . ok_or_else (|| fenk :: Error :: raw (fenk :: error :: ErrorKind :: MissingRequiredArgument , concat ! ("the following required argument was not provided: " , "count"))) ? ,
@@ -22,12 +20,10 @@ impl fenk :: FromArgMatches for Defaults {
         } ;
         :: std :: result :: Result :: Ok (v)
     }
-    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         self . update_from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         #! [allow (deprecated)]
         if __fenk_arg_matches . contains_id ("count") {
             # [allow (non_snake_case)]
@@ -82,8 +78,7 @@ impl fenk :: Args for Defaults {
     fn augment_args < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Defaults") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                8usize] = [fenk :: Id :: from ("count") , fenk :: Id :: from ("retries") , fenk :: Id :: from ("mode") , fenk :: Id :: from ("fallback") , fenk :: Id :: from ("ids") , fenk :: Id :: from ("modes") , fenk :: Id :: from ("path") , fenk :: Id :: from ("name")] ;
+                let members : [fenk :: Id ; 8usize] = [fenk :: Id :: from ("count") , fenk :: Id :: from ("retries") , fenk :: Id :: from ("mode") , fenk :: Id :: from ("fallback") , fenk :: Id :: from ("ids") , fenk :: Id :: from ("modes") , fenk :: Id :: from ("path") , fenk :: Id :: from ("name")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({
@@ -212,8 +207,7 @@ impl fenk :: Args for Defaults {
     fn augment_args_for_update < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Defaults") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                8usize] = [fenk :: Id :: from ("count") , fenk :: Id :: from ("retries") , fenk :: Id :: from ("mode") , fenk :: Id :: from ("fallback") , fenk :: Id :: from ("ids") , fenk :: Id :: from ("modes") , fenk :: Id :: from ("path") , fenk :: Id :: from ("name")] ;
+                let members : [fenk :: Id ; 8usize] = [fenk :: Id :: from ("count") , fenk :: Id :: from ("retries") , fenk :: Id :: from ("mode") , fenk :: Id :: from ("fallback") , fenk :: Id :: from ("ids") , fenk :: Id :: from ("modes") , fenk :: Id :: from ("path") , fenk :: Id :: from ("name")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({

@@ -10,12 +10,10 @@ impl fenk :: Args for Skipped {
 }
 # [automatically_derived]
 impl fenk :: FromArgMatches for Skipped {
-    fn from_arg_matches (_m : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches (_m : & fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         unimplemented ! ()
     }
-    fn update_from_arg_matches (& mut self , matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches (& mut self , matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         unimplemented ! ()
     }
 }

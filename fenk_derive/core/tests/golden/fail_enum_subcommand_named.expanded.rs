@@ -13,12 +13,10 @@ impl fenk :: Subcommand for Cmd {
 }
 # [automatically_derived]
 impl fenk :: FromArgMatches for Cmd {
-    fn from_arg_matches (_m : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches (_m : & fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         unimplemented ! ()
     }
-    fn update_from_arg_matches (& mut self , matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches (& mut self , matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         unimplemented ! ()
     }
 }

@@ -21,12 +21,10 @@ impl fenk :: Args for Cli {
 }
 # [automatically_derived]
 impl fenk :: FromArgMatches for Cli {
-    fn from_arg_matches (_m : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches (_m : & fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         unimplemented ! ()
     }
-    fn update_from_arg_matches (& mut self , matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches (& mut self , matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         unimplemented ! ()
     }
 }

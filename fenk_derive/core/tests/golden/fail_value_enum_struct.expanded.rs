@@ -4,8 +4,7 @@ impl fenk :: ValueEnum for Level {
     fn value_variants < 'a > () -> & 'a [Self] {
         unimplemented ! ()
     }
-    fn from_str (_input : & str , _ignore_case : bool) -> :: std :: result :: Result < Self ,
-    String > {
+    fn from_str (_input : & str , _ignore_case : bool) -> :: std :: result :: Result < Self , String > {
         unimplemented ! ()
     }
     fn to_possible_value < 'a > (& self) -> :: std :: option :: Option < fenk :: builder :: PossibleValue > {

@@ -22,24 +22,20 @@ impl < T > fenk :: CommandFactory for Cli < T > where T : Clone + Send + Sync + 
 # [automatically_derived]
 impl < T > fenk :: FromArgMatches for Cli < T > where T : Clone + Send + Sync + 'static ,
 {
-    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches (__fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         Self :: from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self ,
-    fenk :: Error > {
+    fn from_arg_matches_mut (__fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < Self , fenk :: Error > {
         #! [allow (deprecated)]
         let v = Cli {
             value : __fenk_arg_matches . remove_one ::< T > ("value") . ok_or_else (|| fenk :: Error :: raw (fenk :: error :: ErrorKind :: MissingRequiredArgument , concat ! ("the following required argument was not provided: " , "value"))) ?
         } ;
         :: std :: result :: Result :: Ok (v)
     }
-    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches (& mut self , __fenk_arg_matches : & fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         self . update_from_arg_matches_mut (& mut __fenk_arg_matches . clone ())
     }
-    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () ,
-    fenk :: Error > {
+    fn update_from_arg_matches_mut (& mut self , __fenk_arg_matches : & mut fenk :: ArgMatches) -> :: std :: result :: Result < () , fenk :: Error > {
         #! [allow (deprecated)]
         if __fenk_arg_matches . contains_id ("value") {
             # [allow (non_snake_case)]
@@ -60,8 +56,7 @@ impl < T > fenk :: Args for Cli < T > where T : Clone + Send + Sync + 'static ,
     fn augment_args < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Cli") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                1usize] = [fenk :: Id :: from ("value")] ;
+                let members : [fenk :: Id ; 1usize] = [fenk :: Id :: from ("value")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({
@@ -77,8 +72,7 @@ impl < T > fenk :: Args for Cli < T > where T : Clone + Send + Sync + 'static ,
     fn augment_args_for_update < 'b > (__fenk_app : fenk :: Command) -> fenk :: Command {
         {
             let __fenk_app = __fenk_app . group (fenk :: ArgGroup :: new ("Cli") . multiple (true) . args ({
-                let members : [fenk :: Id ;
-                1usize] = [fenk :: Id :: from ("value")] ;
+                let members : [fenk :: Id ; 1usize] = [fenk :: Id :: from ("value")] ;
                 members
             })) ;
             let __fenk_app = __fenk_app . arg ({
