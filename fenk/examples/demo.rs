@@ -65,11 +65,19 @@ enum Color {
 
 fn main() {
     let cli = Cli::parse();
-    let paths = if cli.paths.is_empty() { vec![PathBuf::from(".")] } else { cli.paths.clone() };
+    let paths = if cli.paths.is_empty() {
+        vec![PathBuf::from(".")]
+    } else {
+        cli.paths.clone()
+    };
     println!("searching {:?} for {:?}", paths, cli.pattern);
     println!(
         "ignore case: {}, max count: {:?}, colour: {:?}, verbosity: {}",
         cli.ignore_case, cli.max_count, cli.color, cli.verbose
     );
-    println!("context: {} lines, extensions: {}", cli.output.context, cli.output.extensions.join(", "));
+    println!(
+        "context: {} lines, extensions: {}",
+        cli.output.context,
+        cli.output.extensions.join(", ")
+    );
 }

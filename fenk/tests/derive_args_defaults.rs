@@ -64,15 +64,52 @@ fn defaults() -> Defaults {
 fn typed_defaults_fill_what_the_line_omits() {
     let cases: Vec<(&[&str], Defaults)> = vec![
         (&[], defaults()),
-        (&["--count", "3", "--retries", "1"], Defaults { count: 3, retries: 1, ..defaults() }),
-        (&["--mode", "fast", "--fallback", "read-only"], Defaults { mode: Mode::Fast, fallback: Mode::ReadOnly, ..defaults() }),
-        (&["--ids", "7"], Defaults { ids: vec![7], ..defaults() }),
-        (&["--modes", "slow", "--modes", "fast"], Defaults { modes: vec![Mode::Slow, Mode::Fast], ..defaults() }),
-        (&["--dir", "/x", "--names", "z"], Defaults { dir: "/x".into(), names: vec!["z".into()], ..defaults() }),
+        (
+            &["--count", "3", "--retries", "1"],
+            Defaults {
+                count: 3,
+                retries: 1,
+                ..defaults()
+            },
+        ),
+        (
+            &["--mode", "fast", "--fallback", "read-only"],
+            Defaults {
+                mode: Mode::Fast,
+                fallback: Mode::ReadOnly,
+                ..defaults()
+            },
+        ),
+        (
+            &["--ids", "7"],
+            Defaults {
+                ids: vec![7],
+                ..defaults()
+            },
+        ),
+        (
+            &["--modes", "slow", "--modes", "fast"],
+            Defaults {
+                modes: vec![Mode::Slow, Mode::Fast],
+                ..defaults()
+            },
+        ),
+        (
+            &["--dir", "/x", "--names", "z"],
+            Defaults {
+                dir: "/x".into(),
+                names: vec!["z".into()],
+                ..defaults()
+            },
+        ),
     ];
     for (line, expected) in cases {
         let argv = std::iter::once("defaults").chain(line.iter().copied());
-        assert_eq!(Defaults::try_parse_from(argv).unwrap(), expected, "{line:?}");
+        assert_eq!(
+            Defaults::try_parse_from(argv).unwrap(),
+            expected,
+            "{line:?}"
+        );
     }
     let error = Defaults::try_parse_from(["defaults", "--mode", "medium"]).unwrap_err();
     assert_eq!(error.kind(), fenk::error::ErrorKind::InvalidValue);
@@ -82,8 +119,14 @@ fn typed_defaults_fill_what_the_line_omits() {
 fn typed_defaults_are_shown_by_their_text() {
     let cmd = <Defaults as fenk::CommandFactory>::command();
     let default_of = |id: &str| -> Vec<String> {
-        let arg = cmd.get_arguments().find(|a| a.get_id().as_str() == id).unwrap();
-        arg.get_default_values().iter().map(|v| v.to_string_lossy().into_owned()).collect()
+        let arg = cmd
+            .get_arguments()
+            .find(|a| a.get_id().as_str() == id)
+            .unwrap();
+        arg.get_default_values()
+            .iter()
+            .map(|v| v.to_string_lossy().into_owned())
+            .collect()
     };
     assert_eq!(default_of("count"), ["0"]);
     assert_eq!(default_of("mode"), ["read-only"]);
@@ -98,9 +141,13 @@ fn typed_defaults_are_shown_by_their_text() {
 #[test]
 fn skipped_fields_are_not_arguments_and_updates_leave_them() {
     let cmd = <Defaults as fenk::CommandFactory>::command();
-    assert!(cmd.get_arguments().all(|a| !["cache", "size", "label"].contains(&a.get_id().as_str())));
+    assert!(cmd
+        .get_arguments()
+        .all(|a| !["cache", "size", "label"].contains(&a.get_id().as_str())));
     assert_eq!(
-        Defaults::try_parse_from(["defaults", "--size", "1"]).unwrap_err().kind(),
+        Defaults::try_parse_from(["defaults", "--size", "1"])
+            .unwrap_err()
+            .kind(),
         fenk::error::ErrorKind::UnknownArgument
     );
 
@@ -108,5 +155,8 @@ fn skipped_fields_are_not_arguments_and_updates_leave_them() {
     value.cache.push(9);
     value.size = 1;
     value.try_update_from(["defaults", "--count", "4"]).unwrap();
-    assert_eq!((value.count, value.cache.as_slice(), value.size), (4, &[9u64][..], 1i64));
+    assert_eq!(
+        (value.count, value.cache.as_slice(), value.size),
+        (4, &[9u64][..], 1i64)
+    );
 }

@@ -57,19 +57,85 @@ fn base() -> Fields {
 fn each_class_and_action_reads_its_value() {
     let cases: Vec<(&[&str], Fields)> = vec![
         (&["in"], base()),
-        (&["in", "a", "b"], Fields { rest: vec!["a".into(), "b".into()], ..base() }),
-        (&["-o", "out", "in"], Fields { output: Some("out".into()), ..base() }),
-        (&["in", "--output=x"], Fields { output: Some("x".into()), ..base() }),
-        (&["in", "--tags", "x", "--tags", "y"], Fields { tags: vec!["x".into(), "y".into()], ..base() }),
-        (&["in", "--level"], Fields { level: Some(None), ..base() }),
-        (&["in", "--level", "3"], Fields { level: Some(Some(3)), ..base() }),
-        (&["in", "--extra", "1", "--extra", "2"], Fields { extra: Some(vec![1, 2]), ..base() }),
+        (
+            &["in", "a", "b"],
+            Fields {
+                rest: vec!["a".into(), "b".into()],
+                ..base()
+            },
+        ),
+        (
+            &["-o", "out", "in"],
+            Fields {
+                output: Some("out".into()),
+                ..base()
+            },
+        ),
+        (
+            &["in", "--output=x"],
+            Fields {
+                output: Some("x".into()),
+                ..base()
+            },
+        ),
+        (
+            &["in", "--tags", "x", "--tags", "y"],
+            Fields {
+                tags: vec!["x".into(), "y".into()],
+                ..base()
+            },
+        ),
+        (
+            &["in", "--level"],
+            Fields {
+                level: Some(None),
+                ..base()
+            },
+        ),
+        (
+            &["in", "--level", "3"],
+            Fields {
+                level: Some(Some(3)),
+                ..base()
+            },
+        ),
+        (
+            &["in", "--extra", "1", "--extra", "2"],
+            Fields {
+                extra: Some(vec![1, 2]),
+                ..base()
+            },
+        ),
         (&["in", "--marker", "m"], base()),
-        (&["in", "-v"], Fields { verbose: true, ..base() }),
-        (&["in", "--verbose"], Fields { verbose: true, ..base() }),
+        (
+            &["in", "-v"],
+            Fields {
+                verbose: true,
+                ..base()
+            },
+        ),
+        (
+            &["in", "--verbose"],
+            Fields {
+                verbose: true,
+                ..base()
+            },
+        ),
         (&["in", "-qqq"], Fields { quiet: 3, ..base() }),
-        (&["in", "--no-color"], Fields { color: false, ..base() }),
-        (&["in", "--max-count", "5"], Fields { max_count: Some(5), ..base() }),
+        (
+            &["in", "--no-color"],
+            Fields {
+                color: false,
+                ..base()
+            },
+        ),
+        (
+            &["in", "--max-count", "5"],
+            Fields {
+                max_count: Some(5),
+                ..base()
+            },
+        ),
         (&["in", "--jobs", "2"], Fields { jobs: 2, ..base() }),
         (
             &["-vq", "--tags=t", "in", "r", "--level", "9", "--extra", "4"],
@@ -110,9 +176,14 @@ fn bad_lines_come_back_as_errors_with_their_kinds() {
 
 #[test]
 fn doc_comments_become_help() {
-    let help = Fields::try_parse_from(["fields", "--help"]).unwrap_err().render();
+    let help = Fields::try_parse_from(["fields", "--help"])
+        .unwrap_err()
+        .render();
     assert!(help.contains("The required positional"), "{help}");
-    assert!(help.contains("A level, with or without its value"), "{help}");
+    assert!(
+        help.contains("A level, with or without its value"),
+        "{help}"
+    );
 }
 
 // The runtime texts of the generated reads, met by building a struct from matches that lack a
@@ -128,10 +199,17 @@ struct Needs {
 #[test]
 fn a_missing_value_names_the_id() {
     use fenk::FromArgMatches;
-    let empty = fenk::Command::new("empty").try_get_matches_from(["empty"]).unwrap();
+    let empty = fenk::Command::new("empty")
+        .try_get_matches_from(["empty"])
+        .unwrap();
     let error = Needs::from_arg_matches(&empty).unwrap_err();
     assert_eq!(error.kind(), ErrorKind::MissingRequiredArgument);
-    assert!(error.to_string().contains("the following required argument was not provided: name"), "{error}");
+    assert!(
+        error
+            .to_string()
+            .contains("the following required argument was not provided: name"),
+        "{error}"
+    );
 
     let only_name = <Needs as fenk::Args>::augment_args(fenk::Command::new("n"))
         .try_get_matches_from(["n", "--name", "a", "--user", "u"])
@@ -143,5 +221,10 @@ fn a_missing_value_names_the_id() {
         .try_get_matches_from(["n", "--name", "a"])
         .unwrap();
     let error = Needs::from_arg_matches_mut(&mut without_user).unwrap_err();
-    assert!(error.to_string().contains("the following required argument was not provided: user"), "{error}");
+    assert!(
+        error
+            .to_string()
+            .contains("the following required argument was not provided: user"),
+        "{error}"
+    );
 }

@@ -33,16 +33,47 @@ enum RepoCmd {
 #[test]
 fn variants_from_the_command_line() {
     let cases: Vec<(&[&str], Pkg)> = vec![
-        (&["pkg", "install", "a"], Pkg::Install { name: "a".into(), rev: None }),
-        (&["pkg", "install", "a", "--rev", "1"], Pkg::Install { name: "a".into(), rev: Some("1".into()) }),
-        (&["pkg", "remove", "-f", "a", "b"], Pkg::Remove { force: true, names: vec!["a".into(), "b".into()] }),
-        (&["pkg", "remove"], Pkg::Remove { force: false, names: vec![] }),
+        (
+            &["pkg", "install", "a"],
+            Pkg::Install {
+                name: "a".into(),
+                rev: None,
+            },
+        ),
+        (
+            &["pkg", "install", "a", "--rev", "1"],
+            Pkg::Install {
+                name: "a".into(),
+                rev: Some("1".into()),
+            },
+        ),
+        (
+            &["pkg", "remove", "-f", "a", "b"],
+            Pkg::Remove {
+                force: true,
+                names: vec!["a".into(), "b".into()],
+            },
+        ),
+        (
+            &["pkg", "remove"],
+            Pkg::Remove {
+                force: false,
+                names: vec![],
+            },
+        ),
         (&["pkg", "list"], Pkg::List),
-        (&["pkg", "repo", "add", "u"], Pkg::Repo(RepoCmd::Add { url: "u".into() })),
+        (
+            &["pkg", "repo", "add", "u"],
+            Pkg::Repo(RepoCmd::Add { url: "u".into() }),
+        ),
         (&["pkg", "repo", "clear"], Pkg::Repo(RepoCmd::Clear)),
     ];
     for (argv, expected) in cases {
-        assert_eq!(Pkg::try_parse_from(argv.iter().copied()).unwrap(), expected, "argv {argv:?}");
+        assert_eq!(
+            Pkg::try_parse_from(argv.iter().copied()).unwrap(),
+            expected,
+            "argv {argv:?}"
+        );
     }
 }
 
@@ -53,14 +84,26 @@ fn a_subcommand_is_required() {
     assert!(cmd.is_subcommand_required_set());
     assert!(cmd.is_arg_required_else_help_set());
     let cases: &[(&[&str], ErrorKind)] = &[
-        (&["pkg"], ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand),
+        (
+            &["pkg"],
+            ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand,
+        ),
         (&["pkg", "frobnicate"], ErrorKind::InvalidSubcommand),
         (&["pkg", "install"], ErrorKind::MissingRequiredArgument),
         // A `subcommand` variant requires a subcommand of its own.
-        (&["pkg", "repo"], ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand),
+        (
+            &["pkg", "repo"],
+            ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand,
+        ),
     ];
     for (argv, kind) in cases {
-        assert_eq!(Pkg::try_parse_from(argv.iter().copied()).unwrap_err().kind(), *kind, "argv {argv:?}");
+        assert_eq!(
+            Pkg::try_parse_from(argv.iter().copied())
+                .unwrap_err()
+                .kind(),
+            *kind,
+            "argv {argv:?}"
+        );
     }
 }
 
@@ -70,18 +113,41 @@ fn update_from_on_the_enum_itself() {
         // Nothing is required for an update: no subcommand leaves the value alone.
         (Pkg::List, &["pkg"], Pkg::List),
         (
-            Pkg::Install { name: "a".into(), rev: Some("1".into()) },
+            Pkg::Install {
+                name: "a".into(),
+                rev: Some("1".into()),
+            },
             &["pkg", "install", "b"],
-            Pkg::Install { name: "b".into(), rev: Some("1".into()) },
+            Pkg::Install {
+                name: "b".into(),
+                rev: Some("1".into()),
+            },
         ),
         (
-            Pkg::Install { name: "a".into(), rev: Some("1".into()) },
+            Pkg::Install {
+                name: "a".into(),
+                rev: Some("1".into()),
+            },
             &["pkg", "install", "--rev", "2"],
-            Pkg::Install { name: "a".into(), rev: Some("2".into()) },
+            Pkg::Install {
+                name: "a".into(),
+                rev: Some("2".into()),
+            },
         ),
-        (Pkg::List, &["pkg", "remove", "x"], Pkg::Remove { force: false, names: vec!["x".into()] }),
+        (
+            Pkg::List,
+            &["pkg", "remove", "x"],
+            Pkg::Remove {
+                force: false,
+                names: vec!["x".into()],
+            },
+        ),
         // The update form of a `subcommand` variant requires nothing either.
-        (Pkg::Repo(RepoCmd::Clear), &["pkg", "repo"], Pkg::Repo(RepoCmd::Clear)),
+        (
+            Pkg::Repo(RepoCmd::Clear),
+            &["pkg", "repo"],
+            Pkg::Repo(RepoCmd::Clear),
+        ),
         (
             Pkg::Repo(RepoCmd::Add { url: "a".into() }),
             &["pkg", "repo", "add", "b"],
@@ -89,7 +155,9 @@ fn update_from_on_the_enum_itself() {
         ),
     ];
     for (mut value, argv, expected) in cases {
-        value.try_update_from(argv.iter().copied()).unwrap_or_else(|e| panic!("argv {argv:?}: {}", e.render()));
+        value
+            .try_update_from(argv.iter().copied())
+            .unwrap_or_else(|e| panic!("argv {argv:?}: {}", e.render()));
         assert_eq!(value, expected, "argv {argv:?}");
     }
 }
@@ -118,11 +186,20 @@ fn external_subcommand_collects_unknown_names() {
         (&["git", "foo"], Git::Other(vec!["foo".into()])),
         (
             &["git", "foo", "--bar", "-x", "baz"],
-            Git::Other(vec!["foo".into(), "--bar".into(), "-x".into(), "baz".into()]),
+            Git::Other(vec![
+                "foo".into(),
+                "--bar".into(),
+                "-x".into(),
+                "baz".into(),
+            ]),
         ),
     ];
     for (argv, expected) in cases {
-        assert_eq!(Git::try_parse_from(argv.iter().copied()).unwrap(), expected, "argv {argv:?}");
+        assert_eq!(
+            Git::try_parse_from(argv.iter().copied()).unwrap(),
+            expected,
+            "argv {argv:?}"
+        );
     }
     // Every name belongs to an enum with an external subcommand.
     assert!(Git::has_subcommand("anything"));
@@ -134,7 +211,10 @@ fn external_subcommand_of_os_strings() {
         RunOs::try_parse_from(["run", "ls", "-l"]).unwrap(),
         RunOs::Program(vec![OsString::from("ls"), OsString::from("-l")])
     );
-    assert_eq!(RunOs::try_parse_from(["run", "which"]).unwrap(), RunOs::Which);
+    assert_eq!(
+        RunOs::try_parse_from(["run", "which"]).unwrap(),
+        RunOs::Which
+    );
 }
 
 #[test]

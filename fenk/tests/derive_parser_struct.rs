@@ -23,10 +23,22 @@ fn the_command_is_named_after_the_package() {
     assert_eq!(cmd.get_version(), Some(env!("CARGO_PKG_VERSION")));
     // A bare `about` takes the package description; the doc comment gave the long text.
     assert_eq!(cmd.get_about(), Some(env!("CARGO_PKG_DESCRIPTION")));
-    assert_eq!(Cli::try_parse_from(["x", "-n", "ann"]).unwrap(), Cli { name: "ann".into() });
-    assert_eq!(Cli::try_parse_from(["x", "--name=bo"]).unwrap(), Cli { name: "bo".into() });
-    assert_eq!(Cli::try_parse_from(["x"]).unwrap_err().kind(), ErrorKind::MissingRequiredArgument);
-    assert_eq!(Cli::try_parse_from(["x", "-V"]).unwrap_err().kind(), ErrorKind::DisplayVersion);
+    assert_eq!(
+        Cli::try_parse_from(["x", "-n", "ann"]).unwrap(),
+        Cli { name: "ann".into() }
+    );
+    assert_eq!(
+        Cli::try_parse_from(["x", "--name=bo"]).unwrap(),
+        Cli { name: "bo".into() }
+    );
+    assert_eq!(
+        Cli::try_parse_from(["x"]).unwrap_err().kind(),
+        ErrorKind::MissingRequiredArgument
+    );
+    assert_eq!(
+        Cli::try_parse_from(["x", "-V"]).unwrap_err().kind(),
+        ErrorKind::DisplayVersion
+    );
 }
 
 #[derive(Parser, Debug, PartialEq)]
@@ -43,8 +55,18 @@ fn the_container_names_and_cases_its_arguments() {
     let cmd = Cased::command();
     assert_eq!(cmd.get_name(), "cased");
     let cased = Cased::try_parse_from(["cased", "--dry_run", "--log_level", "x"]).unwrap();
-    assert_eq!(cased, Cased { dry_run: true, log_level: Some("x".into()) });
-    let env = cmd.get_arguments().find(|a| a.get_id().as_str() == "log_level").unwrap().get_env();
+    assert_eq!(
+        cased,
+        Cased {
+            dry_run: true,
+            log_level: Some("x".into())
+        }
+    );
+    let env = cmd
+        .get_arguments()
+        .find(|a| a.get_id().as_str() == "log_level")
+        .unwrap()
+        .get_env();
     assert_eq!(env, Some("log-level"));
 }
 
@@ -63,12 +85,21 @@ where
 
 #[test]
 fn a_generic_struct_parses_its_type_arguments() {
-    let parsed = Generic::<u32>::try_parse_from(["generic", "--value", "3", "--more", "4"]).unwrap();
-    assert_eq!(parsed, Generic { value: 3, more: vec![4] });
+    let parsed =
+        Generic::<u32>::try_parse_from(["generic", "--value", "3", "--more", "4"]).unwrap();
+    assert_eq!(
+        parsed,
+        Generic {
+            value: 3,
+            more: vec![4]
+        }
+    );
     let words = Generic::<String>::try_parse_from(["generic", "--value", "w"]).unwrap();
     assert_eq!(words.value, "w");
     assert_eq!(
-        Generic::<u8>::try_parse_from(["generic", "--value", "300"]).unwrap_err().kind(),
+        Generic::<u8>::try_parse_from(["generic", "--value", "300"])
+            .unwrap_err()
+            .kind(),
         ErrorKind::ValueValidation
     );
 }
@@ -80,8 +111,14 @@ struct Unit;
 #[test]
 fn a_unit_struct_takes_no_arguments() {
     assert_eq!(Unit::try_parse_from(["unit"]).unwrap(), Unit);
-    assert_eq!(Unit::try_parse_from(["unit", "x"]).unwrap_err().kind(), ErrorKind::UnknownArgument);
-    assert_eq!(<Unit as Args>::group_id().map(|id| id.as_str().to_owned()), Some("Unit".into()));
+    assert_eq!(
+        Unit::try_parse_from(["unit", "x"]).unwrap_err().kind(),
+        ErrorKind::UnknownArgument
+    );
+    assert_eq!(
+        <Unit as Args>::group_id().map(|id| id.as_str().to_owned()),
+        Some("Unit".into())
+    );
 }
 
 #[derive(Parser, Debug, PartialEq)]
@@ -106,17 +143,31 @@ struct Loose {
 fn group_attributes_shape_the_argument_group() {
     assert_eq!(
         Source::try_parse_from(["source", "--url", "u"]).unwrap(),
-        Source { url: Some("u".into()), path: None }
+        Source {
+            url: Some("u".into()),
+            path: None
+        }
     );
-    assert_eq!(Source::try_parse_from(["source"]).unwrap_err().kind(), ErrorKind::MissingRequiredArgument);
     assert_eq!(
-        Source::try_parse_from(["source", "--url", "u", "--path", "p"]).unwrap_err().kind(),
+        Source::try_parse_from(["source"]).unwrap_err().kind(),
+        ErrorKind::MissingRequiredArgument
+    );
+    assert_eq!(
+        Source::try_parse_from(["source", "--url", "u", "--path", "p"])
+            .unwrap_err()
+            .kind(),
         ErrorKind::ArgumentConflict
     );
-    assert_eq!(<Source as Args>::group_id().map(|id| id.as_str().to_owned()), Some("source".into()));
+    assert_eq!(
+        <Source as Args>::group_id().map(|id| id.as_str().to_owned()),
+        Some("source".into())
+    );
     assert_eq!(<Loose as Args>::group_id(), None);
     assert_eq!(Loose::command().get_groups().count(), 0);
-    assert_eq!(Loose::try_parse_from(["loose", "--a", "1"]).unwrap(), Loose { a: Some(1) });
+    assert_eq!(
+        Loose::try_parse_from(["loose", "--a", "1"]).unwrap(),
+        Loose { a: Some(1) }
+    );
 }
 
 #[test]
@@ -135,11 +186,19 @@ fn update_from_leaves_what_the_line_does_not_give() {
     }
     let mut value = Upd::try_parse_from(["upd", "--a", "1", "--b", "x", "--name", "n"]).unwrap();
     // The update command requires nothing, so `--name` may be left out.
-    value.try_update_from(["upd", "--b", "y", "--b", "z"]).unwrap();
+    value
+        .try_update_from(["upd", "--b", "y", "--b", "z"])
+        .unwrap();
     assert_eq!(value.a, Some(1));
     assert_eq!(value.b, ["y", "z"]);
     assert_eq!(value.name, "n");
     value.try_update_from(["upd", "--name", "m", "-v"]).unwrap();
     assert_eq!((value.name.as_str(), value.verbose), ("m", true));
-    assert_eq!(value.try_update_from(["upd", "--a", "x"]).unwrap_err().kind(), ErrorKind::ValueValidation);
+    assert_eq!(
+        value
+            .try_update_from(["upd", "--a", "x"])
+            .unwrap_err()
+            .kind(),
+        ErrorKind::ValueValidation
+    );
 }

@@ -74,9 +74,15 @@ fn shadowed_prelude_names() {
     let parse = |argv: &[&str]| Cli::try_parse_from(argv.iter().copied()).unwrap();
     assert_eq!(
         parse(&["shadow", "add", "--name", "n", "--color", "red"]),
-        Cli::Add { name: "n".into(), color: Color::Red }
+        Cli::Add {
+            name: "n".into(),
+            color: Color::Red
+        }
     );
-    assert_eq!(parse(&["shadow", "nested", "start"]), Cli::Nested(Inner::Start));
+    assert_eq!(
+        parse(&["shadow", "nested", "start"]),
+        Cli::Nested(Inner::Start)
+    );
     assert_eq!(parse(&["shadow", "extra"]), Cli::More(More::Extra));
     let mut value = Cli::Stop;
     value.try_update_from(["shadow", "stop"]).unwrap();
@@ -84,6 +90,9 @@ fn shadowed_prelude_names() {
     assert!(Color::Hidden.to_possible_value().is_none());
 
     use external::Ext;
-    assert_eq!(Ext::try_parse_from(["ext", "x", "y"]).unwrap(), Ext::Other(vec!["x".into(), "y".into()]));
+    assert_eq!(
+        Ext::try_parse_from(["ext", "x", "y"]).unwrap(),
+        Ext::Other(vec!["x".into(), "y".into()])
+    );
     assert_eq!(Ext::try_parse_from(["ext", "known"]).unwrap(), Ext::Known);
 }

@@ -60,7 +60,8 @@ mod shadowed {
 fn generated_code_does_not_see_the_shadows() {
     use fenk::Parser;
     use shadowed::*;
-    let cli = Cli::try_parse_from(["shadow", "--name", "n", "--level", "-q", "--flag", "go"]).unwrap();
+    let cli =
+        Cli::try_parse_from(["shadow", "--name", "n", "--level", "-q", "--flag", "go"]).unwrap();
     assert_eq!(
         cli,
         Cli {
@@ -74,5 +75,8 @@ fn generated_code_does_not_see_the_shadows() {
         }
     );
     let error = Cli::try_parse_from(["shadow"]).unwrap_err();
-    assert_eq!(error.kind(), fenk::error::ErrorKind::MissingRequiredArgument);
+    assert_eq!(
+        error.kind(),
+        fenk::error::ErrorKind::MissingRequiredArgument
+    );
 }

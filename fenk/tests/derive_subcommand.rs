@@ -80,25 +80,70 @@ fn variants_are_read_from_the_command_line() {
         (&["tool", "init"], cli(false, Cmd::Init)),
         (&["tool", "-v", "init"], cli(true, Cmd::Init)),
         (&["tool", "commit"], cli(false, commit(None, false, false))),
-        (&["tool", "commit", "-m", "msg", "--amend"], cli(false, commit(Some("msg"), true, false))),
-        (&["tool", "commit", "--message=x", "--dry-run"], cli(false, commit(Some("x"), false, true))),
-        (&["tool", "add", "p"], cli(false, Cmd::Add(AddArgs { force: false, path: "p".into() }))),
-        (&["tool", "add", "-f", "p"], cli(false, Cmd::Add(AddArgs { force: true, path: "p".into() }))),
+        (
+            &["tool", "commit", "-m", "msg", "--amend"],
+            cli(false, commit(Some("msg"), true, false)),
+        ),
+        (
+            &["tool", "commit", "--message=x", "--dry-run"],
+            cli(false, commit(Some("x"), false, true)),
+        ),
+        (
+            &["tool", "add", "p"],
+            cli(
+                false,
+                Cmd::Add(AddArgs {
+                    force: false,
+                    path: "p".into(),
+                }),
+            ),
+        ),
+        (
+            &["tool", "add", "-f", "p"],
+            cli(
+                false,
+                Cmd::Add(AddArgs {
+                    force: true,
+                    path: "p".into(),
+                }),
+            ),
+        ),
         (
             &["tool", "remote", "add", "origin"],
-            cli(false, Cmd::Remote(RemoteCmd::Add { name: "origin".into(), url: None })),
+            cli(
+                false,
+                Cmd::Remote(RemoteCmd::Add {
+                    name: "origin".into(),
+                    url: None,
+                }),
+            ),
         ),
         (
             &["tool", "remote", "add", "origin", "u"],
-            cli(false, Cmd::Remote(RemoteCmd::Add { name: "origin".into(), url: Some("u".into()) })),
+            cli(
+                false,
+                Cmd::Remote(RemoteCmd::Add {
+                    name: "origin".into(),
+                    url: Some("u".into()),
+                }),
+            ),
         ),
         (
             &["tool", "remote", "remove", "o"],
             cli(false, Cmd::Remote(RemoteCmd::Remove { name: "o".into() })),
         ),
-        (&["tool", "show_status"], cli(false, Cmd::Extra(ExtraCmd::ShowStatus))),
-        (&["tool", "log"], cli(false, Cmd::Extra(ExtraCmd::Log { max_count: None }))),
-        (&["tool", "log", "-n", "3"], cli(false, Cmd::Extra(ExtraCmd::Log { max_count: Some(3) }))),
+        (
+            &["tool", "show_status"],
+            cli(false, Cmd::Extra(ExtraCmd::ShowStatus)),
+        ),
+        (
+            &["tool", "log"],
+            cli(false, Cmd::Extra(ExtraCmd::Log { max_count: None })),
+        ),
+        (
+            &["tool", "log", "-n", "3"],
+            cli(false, Cmd::Extra(ExtraCmd::Log { max_count: Some(3) })),
+        ),
         (&["tool", "ls"], cli(false, Cmd::ListAll)),
         (&["tool", "list"], cli(false, Cmd::ListAll)),
     ];
@@ -111,12 +156,21 @@ fn variants_are_read_from_the_command_line() {
 fn command_line_errors() {
     let cases: &[(&[&str], ErrorKind)] = &[
         // The subcommand field is required: nothing at all asks for help.
-        (&["tool"], ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand),
+        (
+            &["tool"],
+            ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand,
+        ),
         (&["tool", "-v"], ErrorKind::MissingSubcommand),
         // A `subcommand` variant requires one of its own.
-        (&["tool", "remote"], ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand),
+        (
+            &["tool", "remote"],
+            ErrorKind::DisplayHelpOnMissingArgumentOrSubcommand,
+        ),
         (&["tool", "add"], ErrorKind::MissingRequiredArgument),
-        (&["tool", "remote", "add"], ErrorKind::MissingRequiredArgument),
+        (
+            &["tool", "remote", "add"],
+            ErrorKind::MissingRequiredArgument,
+        ),
         // Skipped and renamed-away names are unknown.
         (&["tool", "hidden"], ErrorKind::InvalidSubcommand),
         (&["tool", "list-all"], ErrorKind::InvalidSubcommand),
@@ -130,7 +184,15 @@ fn command_line_errors() {
 
 #[test]
 fn has_subcommand_knows_own_and_flattened_names() {
-    for name in ["init", "commit", "add", "remote", "ls", "show_status", "log"] {
+    for name in [
+        "init",
+        "commit",
+        "add",
+        "remote",
+        "ls",
+        "show_status",
+        "log",
+    ] {
         assert!(Cmd::has_subcommand(name), "{name}");
     }
     for name in ["hidden", "list-all", "list", "extra", "show-status", ""] {
@@ -152,7 +214,12 @@ fn from_arg_matches_errors() {
     let no_sub = fenk::Command::new("t").try_get_matches_from(["t"]).unwrap();
     let err = Cmd::from_arg_matches(&no_sub).unwrap_err();
     assert_eq!(err.kind(), ErrorKind::MissingSubcommand);
-    assert!(err.render().contains("a subcommand is required but one was not provided"), "{}", err.render());
+    assert!(
+        err.render()
+            .contains("a subcommand is required but one was not provided"),
+        "{}",
+        err.render()
+    );
 
     let other = fenk::Command::new("t")
         .subcommand(fenk::Command::new("other"))
@@ -160,34 +227,93 @@ fn from_arg_matches_errors() {
         .unwrap();
     let err = Cmd::from_arg_matches(&other).unwrap_err();
     assert_eq!(err.kind(), ErrorKind::InvalidSubcommand);
-    assert!(err.render().contains("the subcommand 'other' wasn't recognized"), "{}", err.render());
+    assert!(
+        err.render()
+            .contains("the subcommand 'other' wasn't recognized"),
+        "{}",
+        err.render()
+    );
 }
 
 #[test]
 fn update_from_keeps_or_rebuilds_the_variant() {
-    let commit = |message: Option<&str>, amend| Cmd::Commit { message: message.map(String::from), amend, dry_run: false };
+    let commit = |message: Option<&str>, amend| Cmd::Commit {
+        message: message.map(String::from),
+        amend,
+        dry_run: false,
+    };
     let cases: Vec<(Cli, &[&str], Cli)> = vec![
         // No subcommand: the enum is left alone.
         (cli(false, Cmd::Init), &["tool", "-v"], cli(true, Cmd::Init)),
-        (cli(false, commit(Some("a"), true)), &["tool", "-v"], cli(true, commit(Some("a"), true))),
+        (
+            cli(false, commit(Some("a"), true)),
+            &["tool", "-v"],
+            cli(true, commit(Some("a"), true)),
+        ),
         // The same struct-like variant: fields not given keep their values, flags included
         // (an update does not apply a flag's off value).
-        (cli(false, commit(Some("a"), true)), &["tool", "commit"], cli(false, commit(Some("a"), true))),
-        (cli(false, commit(Some("a"), false)), &["tool", "commit", "-m", "b"], cli(false, commit(Some("b"), false))),
+        (
+            cli(false, commit(Some("a"), true)),
+            &["tool", "commit"],
+            cli(false, commit(Some("a"), true)),
+        ),
+        (
+            cli(false, commit(Some("a"), false)),
+            &["tool", "commit", "-m", "b"],
+            cli(false, commit(Some("b"), false)),
+        ),
         // The same one-field variant: updated through the field's type.
         (
-            cli(false, Cmd::Add(AddArgs { force: true, path: "p".into() })),
+            cli(
+                false,
+                Cmd::Add(AddArgs {
+                    force: true,
+                    path: "p".into(),
+                }),
+            ),
             &["tool", "add", "q"],
-            cli(false, Cmd::Add(AddArgs { force: true, path: "q".into() })),
+            cli(
+                false,
+                Cmd::Add(AddArgs {
+                    force: true,
+                    path: "q".into(),
+                }),
+            ),
         ),
         // Another variant: rebuilt.
-        (cli(false, Cmd::Init), &["tool", "add", "p"], cli(false, Cmd::Add(AddArgs { force: false, path: "p".into() }))),
-        (cli(false, commit(Some("a"), true)), &["tool", "init"], cli(false, Cmd::Init)),
+        (
+            cli(false, Cmd::Init),
+            &["tool", "add", "p"],
+            cli(
+                false,
+                Cmd::Add(AddArgs {
+                    force: false,
+                    path: "p".into(),
+                }),
+            ),
+        ),
+        (
+            cli(false, commit(Some("a"), true)),
+            &["tool", "init"],
+            cli(false, Cmd::Init),
+        ),
         // A nested subcommand enum is updated in place: the url is kept.
         (
-            cli(false, Cmd::Remote(RemoteCmd::Add { name: "a".into(), url: Some("u".into()) })),
+            cli(
+                false,
+                Cmd::Remote(RemoteCmd::Add {
+                    name: "a".into(),
+                    url: Some("u".into()),
+                }),
+            ),
             &["tool", "remote", "add", "b"],
-            cli(false, Cmd::Remote(RemoteCmd::Add { name: "b".into(), url: Some("u".into()) })),
+            cli(
+                false,
+                Cmd::Remote(RemoteCmd::Add {
+                    name: "b".into(),
+                    url: Some("u".into()),
+                }),
+            ),
         ),
         // A flattened enum is updated in place when it knows the name, keeping `-n`.
         (
@@ -200,13 +326,23 @@ fn update_from_keeps_or_rebuilds_the_variant() {
             &["tool", "show_status"],
             cli(false, Cmd::Extra(ExtraCmd::ShowStatus)),
         ),
-        (cli(false, Cmd::Init), &["tool", "log", "-n", "2"], cli(false, Cmd::Extra(ExtraCmd::Log { max_count: Some(2) }))),
+        (
+            cli(false, Cmd::Init),
+            &["tool", "log", "-n", "2"],
+            cli(false, Cmd::Extra(ExtraCmd::Log { max_count: Some(2) })),
+        ),
         // A skipped variant is rebuilt whenever a subcommand is given.
-        (cli(false, Cmd::Hidden), &["tool", "ls"], cli(false, Cmd::ListAll)),
+        (
+            cli(false, Cmd::Hidden),
+            &["tool", "ls"],
+            cli(false, Cmd::ListAll),
+        ),
         (cli(false, Cmd::Hidden), &["tool"], cli(false, Cmd::Hidden)),
     ];
     for (mut value, argv, expected) in cases {
-        value.try_update_from(argv.iter().copied()).unwrap_or_else(|e| panic!("argv {argv:?}: {}", e.render()));
+        value
+            .try_update_from(argv.iter().copied())
+            .unwrap_or_else(|e| panic!("argv {argv:?}: {}", e.render()));
         assert_eq!(value, expected, "argv {argv:?}");
     }
 }
@@ -237,11 +373,25 @@ struct GenericCli {
 fn generic_enum() {
     let cases: Vec<(&[&str], GenericCli)> = vec![
         (&["g"], GenericCli { cmd: None }),
-        (&["g", "stop"], GenericCli { cmd: Some(Generic::Stop) }),
-        (&["g", "run", "x"], GenericCli { cmd: Some(Generic::Run(Target { name: "x".into() })) }),
+        (
+            &["g", "stop"],
+            GenericCli {
+                cmd: Some(Generic::Stop),
+            },
+        ),
+        (
+            &["g", "run", "x"],
+            GenericCli {
+                cmd: Some(Generic::Run(Target { name: "x".into() })),
+            },
+        ),
     ];
     for (argv, expected) in cases {
-        assert_eq!(GenericCli::try_parse_from(argv.iter().copied()).unwrap(), expected, "argv {argv:?}");
+        assert_eq!(
+            GenericCli::try_parse_from(argv.iter().copied()).unwrap(),
+            expected,
+            "argv {argv:?}"
+        );
     }
 }
 
@@ -254,5 +404,8 @@ fn empty_enum() {
     assert!(!Nothing::has_subcommand("x"));
     let cmd = Nothing::augment_subcommands(fenk::Command::new("t"));
     let matches = cmd.try_get_matches_from(["t"]).unwrap();
-    assert_eq!(Nothing::from_arg_matches(&matches).unwrap_err().kind(), ErrorKind::MissingSubcommand);
+    assert_eq!(
+        Nothing::from_arg_matches(&matches).unwrap_err().kind(),
+        ErrorKind::MissingSubcommand
+    );
 }

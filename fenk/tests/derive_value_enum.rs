@@ -34,27 +34,72 @@ struct Cli {
 
 #[test]
 fn possible_values_are_listed_without_skipped_variants() {
-    assert_eq!(Level::value_variants(), &[Level::Debug, Level::Info, Level::Warning, Level::ReadOnly]);
-    let names: Vec<String> =
-        Level::value_variants().iter().map(|v| v.to_possible_value().unwrap().get_name().to_string()).collect();
+    assert_eq!(
+        Level::value_variants(),
+        &[Level::Debug, Level::Info, Level::Warning, Level::ReadOnly]
+    );
+    let names: Vec<String> = Level::value_variants()
+        .iter()
+        .map(|v| v.to_possible_value().unwrap().get_name().to_string())
+        .collect();
     assert_eq!(names, ["debug", "info", "warn", "read-only"]);
     assert!(Level::Custom.to_possible_value().is_none());
-    assert_eq!(Level::Warning.to_possible_value().unwrap().get_help(), Some("Something looks wrong"));
+    assert_eq!(
+        Level::Warning.to_possible_value().unwrap().get_help(),
+        Some("Something looks wrong")
+    );
     assert_eq!(Level::Debug.to_possible_value().unwrap().get_help(), None);
-    assert_eq!(Mode::ReadOnly.to_possible_value().unwrap().get_name(), "read_only");
+    assert_eq!(
+        Mode::ReadOnly.to_possible_value().unwrap().get_name(),
+        "read_only"
+    );
 }
 
 #[test]
 fn values_from_the_command_line() {
     let cases: Vec<(&[&str], Cli)> = vec![
-        (&["app"], Cli { level: Level::Info, mode: None }),
-        (&["app", "--level", "debug"], Cli { level: Level::Debug, mode: None }),
-        (&["app", "--level=warn"], Cli { level: Level::Warning, mode: None }),
-        (&["app", "--level", "w"], Cli { level: Level::Warning, mode: None }),
-        (&["app", "--level", "read-only", "--mode", "read_write"], Cli { level: Level::ReadOnly, mode: Some(Mode::ReadWrite) }),
+        (
+            &["app"],
+            Cli {
+                level: Level::Info,
+                mode: None,
+            },
+        ),
+        (
+            &["app", "--level", "debug"],
+            Cli {
+                level: Level::Debug,
+                mode: None,
+            },
+        ),
+        (
+            &["app", "--level=warn"],
+            Cli {
+                level: Level::Warning,
+                mode: None,
+            },
+        ),
+        (
+            &["app", "--level", "w"],
+            Cli {
+                level: Level::Warning,
+                mode: None,
+            },
+        ),
+        (
+            &["app", "--level", "read-only", "--mode", "read_write"],
+            Cli {
+                level: Level::ReadOnly,
+                mode: Some(Mode::ReadWrite),
+            },
+        ),
     ];
     for (argv, expected) in cases {
-        assert_eq!(Cli::try_parse_from(argv.iter().copied()).unwrap(), expected, "argv {argv:?}");
+        assert_eq!(
+            Cli::try_parse_from(argv.iter().copied()).unwrap(),
+            expected,
+            "argv {argv:?}"
+        );
     }
 }
 
@@ -66,7 +111,13 @@ fn names_outside_the_possible_values_are_refused() {
         &["app", "--level", "ReadOnly"],
         &["app", "--mode", "read-only"],
     ] {
-        assert_eq!(Cli::try_parse_from(argv.iter().copied()).unwrap_err().kind(), ErrorKind::InvalidValue, "argv {argv:?}");
+        assert_eq!(
+            Cli::try_parse_from(argv.iter().copied())
+                .unwrap_err()
+                .kind(),
+            ErrorKind::InvalidValue,
+            "argv {argv:?}"
+        );
     }
 }
 

@@ -799,7 +799,11 @@ fn automatic_flags_give_way() {
         .version("1")
         .arg(Arg::new("host").short('h').long("host"))
         .arg(Arg::new("show").long("show").action(ArgAction::Help))
-        .arg(Arg::new("print-version").long("print-version").action(ArgAction::Version))
+        .arg(
+            Arg::new("print-version")
+                .long("print-version")
+                .action(ArgAction::Version),
+        )
         .arg(Arg::new("ver").short('V').action(ArgAction::SetTrue));
     assert_eq!(
         ok(&cmd, &["-h", "x"]).get_one::<String>("host").unwrap(),

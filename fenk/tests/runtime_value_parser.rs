@@ -116,9 +116,17 @@ fn builtin_types() {
     );
     assert_eq!(one::<usize>(fenk::value_parser!(usize), "0"), 0);
     // Paths, not bare names, go through method lookup to the same parsers.
-    assert_eq!(one::<u8>(fenk::value_parser!(::core::primitive::u8), "7"), 7);
-    assert!(failure(fenk::value_parser!(::core::primitive::u8), "-1").1.contains("-1 is not in 0..=255"));
-    assert_eq!(one::<String>(fenk::value_parser!(std::string::String), "s"), "s");
+    assert_eq!(
+        one::<u8>(fenk::value_parser!(::core::primitive::u8), "7"),
+        7
+    );
+    assert!(failure(fenk::value_parser!(::core::primitive::u8), "-1")
+        .1
+        .contains("-1 is not in 0..=255"));
+    assert_eq!(
+        one::<String>(fenk::value_parser!(std::string::String), "s"),
+        "s"
+    );
 }
 
 #[test]

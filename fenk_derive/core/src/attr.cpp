@@ -8,7 +8,7 @@ namespace fenk::model {
 
 std::string_view namespace_text(AttrNamespace ns) {
   switch (ns) {
-#define FENK_X(name, text)    \
+#define FENK_X(name, text)  \
   case AttrNamespace::name: \
     return text;
     FENK_ATTR_NAMESPACES(FENK_X)

@@ -21,14 +21,14 @@ using syntax::ParsedField;
 using syntax::ParsedInput;
 using syntax::ParsedVariant;
 
-#define FENK_CASE_STYLES(X)                                         \
-  X(Camel, "camel", "camelcase")                                    \
-  X(Kebab, "kebab", "kebabcase")                                    \
-  X(Pascal, "pascal", "pascalcase")                                 \
-  X(ScreamingSnake, "screamingsnake", "screamingsnakecase")         \
-  X(Snake, "snake", "snakecase")                                    \
-  X(Lower, "lower", "lowercase")                                    \
-  X(Upper, "upper", "uppercase")                                    \
+#define FENK_CASE_STYLES(X)                                 \
+  X(Camel, "camel", "camelcase")                            \
+  X(Kebab, "kebab", "kebabcase")                            \
+  X(Pascal, "pascal", "pascalcase")                         \
+  X(ScreamingSnake, "screamingsnake", "screamingsnakecase") \
+  X(Snake, "snake", "snakecase")                            \
+  X(Lower, "lower", "lowercase")                            \
+  X(Upper, "upper", "uppercase")                            \
   X(Verbatim, "verbatim", "verbatimcase")
 
 enum class CaseStyle {
@@ -40,8 +40,12 @@ enum class CaseStyle {
 // The name of an item: derived from an identifier, or explicit tokens (an `id`/`name`
 // entry, or the package name that `Parser` gives its container).
 struct ItemName {
-  struct Derived { TokenTree ident; };
-  struct Explicit { TokenStream tokens; };
+  struct Derived {
+    TokenTree ident;
+  };
+  struct Explicit {
+    TokenStream tokens;
+  };
   std::variant<Derived, Explicit> form;
 
   static ItemName derived(TokenTree ident) { return ItemName{Derived{std::move(ident)}}; }
@@ -58,14 +62,14 @@ TokenStream convert_name_case(const ItemName& name, CaseStyle style);
 // nothing (`__`) has no first character: an error at the name's identifier.
 Result<TokenStream> convert_first_char(const ItemName& name, CaseStyle style);
 
-#define FENK_ITEM_KINDS(X)                          \
-  X(Arg, "arg")                                     \
-  X(Command, "command")                             \
-  X(Value, "value")                                 \
-  X(FromGlobal, "from_global")                      \
-  X(Subcommand, "subcommand")                       \
-  X(Flatten, "flatten")                             \
-  X(Skip, "skip")                                   \
+#define FENK_ITEM_KINDS(X)     \
+  X(Arg, "arg")                \
+  X(Command, "command")        \
+  X(Value, "value")            \
+  X(FromGlobal, "from_global") \
+  X(Subcommand, "subcommand")  \
+  X(Flatten, "flatten")        \
+  X(Skip, "skip")              \
   X(ExternalSubcommand, "external_subcommand")
 
 struct ItemKind {
@@ -88,15 +92,15 @@ AttrNamespace kind_namespace(const ItemKind& kind);
 const Located<FieldTypeKind>* kind_class(const ItemKind& kind);
 
 struct BuilderCall {
-  TokenTree method;      // its span is where the compiler reports problems with the call
-  TokenStream args;      // without the parentheses
+  TokenTree method;  // its span is where the compiler reports problems with the call
+  TokenStream args;  // without the parentheses
 };
 
 struct SettingCall {
   // Explicit: a call from an entry with a value or arguments. Implied: a bare key.
   std::variant<BuilderCall, TokenTree> form;
   bool is_explicit() const { return form.index() == 0; }
-  SpanId span() const;   // the explicit call's method, or the bare key
+  SpanId span() const;  // the explicit call's method, or the bare key
 };
 
 struct DeprecationNote {
@@ -154,9 +158,9 @@ Located<CaseStyle> env_case(const ItemModel& item);
 Located<ItemKind> located_kind(const ItemModel& item);
 bool positional(const ItemModel& item);
 bool group_skipped(const ItemModel& item);
-TokenStream field_call_tokens(const ItemModel& item);     // doc calls, then builder calls
-TokenStream final_call_tokens(const ItemModel& item);     // same chain
-TokenStream initial_call_tokens(const ItemModel& item);   // display order, then help heading
+TokenStream field_call_tokens(const ItemModel& item);    // doc calls, then builder calls
+TokenStream final_call_tokens(const ItemModel& item);    // same chain
+TokenStream initial_call_tokens(const ItemModel& item);  // display order, then help heading
 TokenStream display_order_tokens(const ItemModel& item);
 TokenStream help_heading_tokens(const ItemModel& item);
 TokenStream group_call_tokens(const ItemModel& item);
@@ -164,11 +168,11 @@ TokenStream group_call_tokens(const ItemModel& item);
 const BuilderCall* default_value_call(const ItemModel& item);
 BuilderCall resolved_value_parser(const ItemModel& item, const DeclaredType& ty);
 BuilderCall resolved_action(const ItemModel& item, const DeclaredType& ty);
-TokenStream deprecation_tokens(const ItemModel& item);    // always empty
+TokenStream deprecation_tokens(const ItemModel& item);  // always empty
 
-TokenStream name_tokens(const ItemName& name);           // derived: string literal (call site)
-TokenStream call_tokens(const BuilderCall& call);        // `.method(args)`
-const TokenStream& same_ref(const BuilderCall& call);    // the arguments alone
+TokenStream name_tokens(const ItemName& name);         // derived: string literal (call site)
+TokenStream call_tokens(const BuilderCall& call);      // `.method(args)`
+const TokenStream& same_ref(const BuilderCall& call);  // the arguments alone
 
 // Default calls by type (also used by resolved_*).
 BuilderCall default_action_call(const DeclaredType& ty, SpanId span);

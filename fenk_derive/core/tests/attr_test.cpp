@@ -1,9 +1,10 @@
 // Attribute entries: which attributes are read, the three value forms, and the syntax errors
 // with their exact messages and positions.
 
+#include "attr.h"
+
 #include <gtest/gtest.h>
 
-#include "attr.h"
 #include "model_fixture.h"
 
 using namespace fenk::model;
@@ -31,11 +32,17 @@ const std::vector<ReadCase> kReadCases = {
      "#[arg(short)] #[command(name = \"x\")] #[arg(long)] struct S;",
      {{"arg@1:3 short", "", ""}, {"command@1:17 name?", "lit", "\"x\""}, {"arg@1:40 long", "", ""}},
      ""},
-    {"repeats_are_kept", "#[arg(long, long)] struct S;", {{"arg@1:3 long", "", ""}, {"arg@1:3 long", "", ""}}, ""},
+    {"repeats_are_kept",
+     "#[arg(long, long)] struct S;",
+     {{"arg@1:3 long", "", ""}, {"arg@1:3 long", "", ""}},
+     ""},
     {"paths_that_are_not_one_namespace_identifier_are_skipped",
-     "#[fenk::arg(short)] #[::arg(short)] #[args(short)] struct S;", {}, ""},
+     "#[fenk::arg(short)] #[::arg(short)] #[args(short)] struct S;",
+     {},
+     ""},
     {"every_namespace",
-     "#[fenk(a = 1)] #[tindravel(b = 2)] #[command(c = 3)] #[group(d = 4)] #[arg(e = 5)] #[value(f = 6)] struct S;",
+     "#[fenk(a = 1)] #[tindravel(b = 2)] #[command(c = 3)] #[group(d = 4)] #[arg(e = 5)] #[value(f = 6)] "
+     "struct S;",
      {{"fenk@1:3 a?", "expr", "1"},
       {"tindravel@1:18 b?", "expr", "2"},
       {"command@1:38 c?", "expr", "3"},
@@ -45,70 +52,114 @@ const std::vector<ReadCase> kReadCases = {
      ""},
     {"braces_read_like_parentheses", "#[arg{short}] struct S;", {{"arg@1:3 short", "", ""}}, ""},
     {"brackets_read_like_parentheses", "#[arg[short]] struct S;", {{"arg@1:3 short", "", ""}}, ""},
-    {"string_literal_value", "#[arg(default_value = \"x\")] struct S;", {{"arg@1:3 default_value?", "lit", "\"x\""}}, ""},
+    {"string_literal_value",
+     "#[arg(default_value = \"x\")] struct S;",
+     {{"arg@1:3 default_value?", "lit", "\"x\""}},
+     ""},
     {"raw_string_literal_value", "#[arg(help = r\"x\")] struct S;", {{"arg@1:3 help?", "lit", "r\"x\""}}, ""},
-    {"expression_value", "#[arg(default_value = 1 + 1)] struct S;", {{"arg@1:3 default_value?", "expr", "1 + 1"}}, ""},
+    {"expression_value",
+     "#[arg(default_value = 1 + 1)] struct S;",
+     {{"arg@1:3 default_value?", "expr", "1 + 1"}},
+     ""},
     {"char_expression", "#[arg(short = 'c')] struct S;", {{"arg@1:3 short", "expr", "'c'"}}, ""},
-    {"path_expression", "#[arg(action = fenk::ArgAction::Append)] struct S;",
-     {{"arg@1:3 action", "expr", "fenk::ArgAction::Append"}}, ""},
-    {"tuple_expression", "#[arg(key = (\"a\", \"b\"))] struct S;", {{"arg@1:3 key?", "expr", "(\"a\", \"b\")"}}, ""},
+    {"path_expression",
+     "#[arg(action = fenk::ArgAction::Append)] struct S;",
+     {{"arg@1:3 action", "expr", "fenk::ArgAction::Append"}},
+     ""},
+    {"tuple_expression",
+     "#[arg(key = (\"a\", \"b\"))] struct S;",
+     {{"arg@1:3 key?", "expr", "(\"a\", \"b\")"}},
+     ""},
     {"argument_list", "#[arg(num_args(1, 2,))] struct S;", {{"arg@1:3 num_args?", "args", "1, 2"}}, ""},
     {"empty_argument_list", "#[arg(required())] struct S;", {{"arg@1:3 required?", "args", ""}}, ""},
     {"raw_key_is_no_known_key", "#[arg(r#long)] struct S;", {{"arg@1:3 r#long?", "", ""}}, ""},
     {"keys_match_case_sensitively", "#[arg(Short)] struct S;", {{"arg@1:3 Short?", "", ""}}, ""},
     {"every_known_key",
      "#[arg(short, long, value_parser, action, env, flatten, value_enum, from_global, subcommand, "
-     "verbatim_doc_comment, external_subcommand, about, long_about, long_help, author, version, rename_all_env, "
+     "verbatim_doc_comment, external_subcommand, about, long_about, long_help, author, version, "
+     "rename_all_env, "
      "rename_all, skip, default_value_t, default_values_t, default_value_os_t, default_values_os_t, "
      "next_display_order, next_help_heading)] struct S;",
-     {{"arg@1:3 short", "", ""},           {"arg@1:3 long", "", ""},
-      {"arg@1:3 value_parser", "", ""},    {"arg@1:3 action", "", ""},
-      {"arg@1:3 env", "", ""},             {"arg@1:3 flatten", "", ""},
-      {"arg@1:3 value_enum", "", ""},      {"arg@1:3 from_global", "", ""},
-      {"arg@1:3 subcommand", "", ""},      {"arg@1:3 verbatim_doc_comment", "", ""},
-      {"arg@1:3 external_subcommand", "", ""}, {"arg@1:3 about", "", ""},
-      {"arg@1:3 long_about", "", ""},      {"arg@1:3 long_help", "", ""},
-      {"arg@1:3 author", "", ""},          {"arg@1:3 version", "", ""},
-      {"arg@1:3 rename_all_env", "", ""},  {"arg@1:3 rename_all", "", ""},
-      {"arg@1:3 skip", "", ""},            {"arg@1:3 default_value_t", "", ""},
-      {"arg@1:3 default_values_t", "", ""}, {"arg@1:3 default_value_os_t", "", ""},
-      {"arg@1:3 default_values_os_t", "", ""}, {"arg@1:3 next_display_order", "", ""},
+     {{"arg@1:3 short", "", ""},
+      {"arg@1:3 long", "", ""},
+      {"arg@1:3 value_parser", "", ""},
+      {"arg@1:3 action", "", ""},
+      {"arg@1:3 env", "", ""},
+      {"arg@1:3 flatten", "", ""},
+      {"arg@1:3 value_enum", "", ""},
+      {"arg@1:3 from_global", "", ""},
+      {"arg@1:3 subcommand", "", ""},
+      {"arg@1:3 verbatim_doc_comment", "", ""},
+      {"arg@1:3 external_subcommand", "", ""},
+      {"arg@1:3 about", "", ""},
+      {"arg@1:3 long_about", "", ""},
+      {"arg@1:3 long_help", "", ""},
+      {"arg@1:3 author", "", ""},
+      {"arg@1:3 version", "", ""},
+      {"arg@1:3 rename_all_env", "", ""},
+      {"arg@1:3 rename_all", "", ""},
+      {"arg@1:3 skip", "", ""},
+      {"arg@1:3 default_value_t", "", ""},
+      {"arg@1:3 default_values_t", "", ""},
+      {"arg@1:3 default_value_os_t", "", ""},
+      {"arg@1:3 default_values_os_t", "", ""},
+      {"arg@1:3 next_display_order", "", ""},
       {"arg@1:3 next_help_heading", "", ""}},
      ""},
     // Errors.
     {"no_arguments", "#[arg] struct S;", {}, "1:3: expected attribute arguments in parentheses: #[arg(...)]"},
-    {"no_arguments_named_by_namespace", "#[value] struct S;", {},
+    {"no_arguments_named_by_namespace",
+     "#[value] struct S;",
+     {},
      "1:3: expected attribute arguments in parentheses: #[value(...)]"},
-    {"name_value_attribute", "#[command = \"x\"] struct S;", {}, "1:11: expected parentheses: #[command(...)]"},
+    {"name_value_attribute",
+     "#[command = \"x\"] struct S;",
+     {},
+     "1:11: expected parentheses: #[command(...)]"},
     {"literal_as_key", "#[arg(\"x\")] struct S;", {}, "1:7: expected identifier"},
     {"leading_comma", "#[arg(, short)] struct S;", {}, "1:7: expected identifier"},
-    {"keyword_as_key", "#[arg(type = \"x\")] struct S;", {}, "1:7: expected identifier, found keyword `type`"},
+    {"keyword_as_key",
+     "#[arg(type = \"x\")] struct S;",
+     {},
+     "1:7: expected identifier, found keyword `type`"},
     {"missing_comma", "#[arg(short long)] struct S;", {}, "1:13: expected `,`"},
     {"tokens_after_a_string_literal", "#[arg(key = \"a\".to_owned())] struct S;", {}, "1:16: expected `,`"},
     {"two_literals", "#[arg(default_value = \"a\" \"b\")] struct S;", {}, "1:27: expected `,`"},
     {"bracket_group_is_no_argument_list", "#[arg(short[x])] struct S;", {}, "1:12: expected `,`"},
     {"brace_group_is_no_argument_list", "#[arg(short{x})] struct S;", {}, "1:12: expected `,`"},
-    {"eq_without_value", "#[arg(value_parser = )] struct S;", {},
+    {"eq_without_value",
+     "#[arg(value_parser = )] struct S;",
+     {},
      "1:20: expected `string literal` or `expression` after `=`"},
-    {"eq_before_comma", "#[arg(value_parser = , short)] struct S;", {},
+    {"eq_before_comma",
+     "#[arg(value_parser = , short)] struct S;",
+     {},
      "1:20: expected `string literal` or `expression` after `=`"},
     {"arguments_without_comma", "#[arg(num_args(1 2))] struct S;", {}, "1:18: expected `,`"},
     {"argument_that_is_no_expression", "#[arg(num_args(,))] struct S;", {}, "1:16: expected an expression"},
-    {"first_error_drops_earlier_attributes", "#[arg(short)] #[arg(long long)] struct S;", {}, "1:26: expected `,`"},
+    {"first_error_drops_earlier_attributes",
+     "#[arg(short)] #[arg(long long)] struct S;",
+     {},
+     "1:26: expected `,`"},
 };
 [[maybe_unused]] const int kReadRecorded = record_expected_errors(kReadCases);
 
 std::string form_text(const EntryValue& value) {
   switch (value.form) {
-    case EntryValue::Form::StringLiteral: return "lit";
-    case EntryValue::Form::Expression: return "expr";
-    case EntryValue::Form::ArgumentList: return "args";
+    case EntryValue::Form::StringLiteral:
+      return "lit";
+    case EntryValue::Form::Expression:
+      return "expr";
+    case EntryValue::Form::ArgumentList:
+      return "args";
   }
   return "?";
 }
 
 // Test names, not object bytes, in CTest's listing.
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReadAttrEntries : public testing::TestWithParam<ReadCase> {};
 
@@ -127,8 +178,9 @@ TEST_P(ReadAttrEntries, ReadsEntriesOrFirstError) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const AttrEntry& e = entries[i];
     const ExpectedEntry& x = c.entries[i];
-    std::string head = std::string(namespace_text(e.ns.value)) + "@" + span_text(e.ns.span, source.lexed.map) + " " +
-                       e.key.ident_as_written() + (e.known_key ? "" : "?");
+    std::string head = std::string(namespace_text(e.ns.value)) + "@" +
+                       span_text(e.ns.span, source.lexed.map) + " " + e.key.ident_as_written() +
+                       (e.known_key ? "" : "?");
     EXPECT_EQ(head, x.head) << "entry " << i;
     if (e.known_key) {
       EXPECT_EQ(known_key_text(*e.known_key), e.key.ident_as_written());
@@ -163,7 +215,9 @@ const std::vector<RequireCase> kRequireCases = {
 [[maybe_unused]] const int kRequireRecorded = record_expected_errors(kRequireCases);
 
 // Test names, not object bytes, in CTest's listing.
-void PrintTo(const RequireCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RequireCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RequireStringLiteral : public testing::TestWithParam<RequireCase> {};
 

@@ -11,10 +11,13 @@ using namespace fenk::model;
 
 namespace {
 
-constexpr CaseStyle kStyles[] = {CaseStyle::Camel, CaseStyle::Kebab,  CaseStyle::Pascal, CaseStyle::ScreamingSnake,
-                                 CaseStyle::Snake, CaseStyle::Lower, CaseStyle::Upper,  CaseStyle::Verbatim};
+constexpr CaseStyle kStyles[] = {CaseStyle::Camel,          CaseStyle::Kebab,   CaseStyle::Pascal,
+                                 CaseStyle::ScreamingSnake, CaseStyle::Snake,   CaseStyle::Lower,
+                                 CaseStyle::Upper,          CaseStyle::Verbatim};
 
-ItemName derived_name(std::string_view ident_src) { return ItemName::derived(lex_source(ident_src).tokens.at(0)); }
+ItemName derived_name(std::string_view ident_src) {
+  return ItemName::derived(lex_source(ident_src).tokens.at(0));
+}
 
 // The converted text of a derived name (the string literal's value).
 std::string converted(std::string_view ident_src, CaseStyle style) {
@@ -33,15 +36,19 @@ struct ConversionRow {
 const std::vector<ConversionRow> kRows = {
     {"dry_run", {"dryRun", "dry-run", "DryRun", "DRY_RUN", "dry_run", "dryrun", "DRYRUN", "dry_run"}},
     {"DryRun", {"dryRun", "dry-run", "DryRun", "DRY_RUN", "dry_run", "dryrun", "DRYRUN", "DryRun"}},
-    {"XMLParser", {"xmlParser", "xml-parser", "XmlParser", "XML_PARSER", "xml_parser", "xmlparser", "XMLPARSER",
-                   "XMLParser"}},
-    {"IOError2Kind", {"ioError2Kind", "io-error2-kind", "IoError2Kind", "IO_ERROR2_KIND", "io_error2_kind",
-                      "ioerror2kind", "IOERROR2KIND", "IOError2Kind"}},
-    {"Utf8Text", {"utf8Text", "utf8-text", "Utf8Text", "UTF8_TEXT", "utf8_text", "utf8text", "UTF8TEXT", "Utf8Text"}},
+    {"XMLParser",
+     {"xmlParser", "xml-parser", "XmlParser", "XML_PARSER", "xml_parser", "xmlparser", "XMLPARSER",
+      "XMLParser"}},
+    {"IOError2Kind",
+     {"ioError2Kind", "io-error2-kind", "IoError2Kind", "IO_ERROR2_KIND", "io_error2_kind", "ioerror2kind",
+      "IOERROR2KIND", "IOError2Kind"}},
+    {"Utf8Text",
+     {"utf8Text", "utf8-text", "Utf8Text", "UTF8_TEXT", "utf8_text", "utf8text", "UTF8TEXT", "Utf8Text"}},
     {"ABCd", {"abCd", "ab-cd", "AbCd", "AB_CD", "ab_cd", "abcd", "ABCD", "ABCd"}},
     {"__foo__bar", {"fooBar", "foo-bar", "FooBar", "FOO_BAR", "foo_bar", "foobar", "FOOBAR", "__foo__bar"}},
-    {"max_IO_retries", {"maxIoRetries", "max-io-retries", "MaxIoRetries", "MAX_IO_RETRIES", "max_io_retries",
-                        "maxioretries", "MAXIORETRIES", "max_IO_retries"}},
+    {"max_IO_retries",
+     {"maxIoRetries", "max-io-retries", "MaxIoRetries", "MAX_IO_RETRIES", "max_io_retries", "maxioretries",
+      "MAXIORETRIES", "max_IO_retries"}},
     {"r#type", {"type", "type", "Type", "TYPE", "type", "type", "TYPE", "type"}},
     {"ΣΑΣ", {"σας", "σας", "Σας", "ΣΑΣ", "σας", "σας", "ΣΑΣ", "ΣΑΣ"}},
     {"v", {"v", "v", "V", "V", "v", "v", "V", "v"}},
@@ -76,14 +83,22 @@ struct ParseCase {
 
 std::string style_name(CaseStyle style) {
   switch (style) {
-    case CaseStyle::Camel: return "camel";
-    case CaseStyle::Kebab: return "kebab";
-    case CaseStyle::Pascal: return "pascal";
-    case CaseStyle::ScreamingSnake: return "screaming_snake";
-    case CaseStyle::Snake: return "snake";
-    case CaseStyle::Lower: return "lower";
-    case CaseStyle::Upper: return "upper";
-    case CaseStyle::Verbatim: return "verbatim";
+    case CaseStyle::Camel:
+      return "camel";
+    case CaseStyle::Kebab:
+      return "kebab";
+    case CaseStyle::Pascal:
+      return "pascal";
+    case CaseStyle::ScreamingSnake:
+      return "screaming_snake";
+    case CaseStyle::Snake:
+      return "snake";
+    case CaseStyle::Lower:
+      return "lower";
+    case CaseStyle::Upper:
+      return "upper";
+    case CaseStyle::Verbatim:
+      return "verbatim";
   }
   return "?";
 }

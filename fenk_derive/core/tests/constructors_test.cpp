@@ -46,9 +46,11 @@ const std::vector<CtorCase> kCtorCases = {
      "value parser: implied @5:25\n"
      "action: explicit action(a)\n"
      "flags: not_positional\n"
-     "note: bare_value_parser 4.0.0 @5:25 `#[arg(value_parser)]` is now the default and is no longer needed`\n"
+     "note: bare_value_parser 4.0.0 @5:25 `#[arg(value_parser)]` is now the default and is no longer "
+     "needed`\n"
      "note: old_attribute 4.0.0 @6:3 Attribute `#[fenk(...)]` has been deprecated in favor of `#[arg(...)]`\n"
-     "note: old_attribute 4.0.0 @6:3 Attribute `#[fenk(...)]` has been deprecated in favor of `#[arg(...)]`\n",
+     "note: old_attribute 4.0.0 @6:3 Attribute `#[fenk(...)]` has been deprecated in favor of "
+     "`#[arg(...)]`\n",
      ""},
     {"forced_long_help", Ctor::Field, "struct S {\n/// Sets the level.\n#[arg(long_help)]\nlevel: u8 }",
      "kind: arg [...other... @4:8] @2:1\n"
@@ -58,7 +60,8 @@ const std::vector<CtorCase> kCtorCases = {
      "doc: help(\"Sets the level\") long_help(\"Sets the level.\")\n"
      "flags: force_long_help\n",
      ""},
-    {"verbatim_field_doc", Ctor::Field, "struct S {\n/// a.\n///   b\n#[arg(verbatim_doc_comment)]\nlevel: u8 }",
+    {"verbatim_field_doc", Ctor::Field,
+     "struct S {\n/// a.\n///   b\n#[arg(verbatim_doc_comment)]\nlevel: u8 }",
      "kind: arg [...other... @5:8] @2:1\n"
      "name: level\n"
      "cases: kebab, screaming_snake\n"
@@ -72,7 +75,8 @@ const std::vector<CtorCase> kCtorCases = {
      "cases: kebab, screaming_snake\n"
      "group id: opts\n",
      ""},
-    {"flatten_with_help_is_allowed", Ctor::Field, "struct S {\n#[command(flatten, help = \"x\")]\nopts: Opts }",
+    {"flatten_with_help_is_allowed", Ctor::Field,
+     "struct S {\n#[command(flatten, help = \"x\")]\nopts: Opts }",
      "kind: flatten [...other... @3:7] @2:11\n"
      "name: opts\n"
      "cases: kebab, screaming_snake\n"
@@ -89,14 +93,15 @@ const std::vector<CtorCase> kCtorCases = {
      ""},
     {"flatten_with_a_method", Ctor::Field, "struct S {\n#[command(flatten, about = \"x\")]\nopts: Opts }", "",
      "2:11: methods are not allowed for flattened entry"},
-    {"subcommand_with_name", Ctor::Field, "struct S {\n/// Doc.\n#[command(subcommand, name = \"x\")]\ncmd: Cmd }",
+    {"subcommand_with_name", Ctor::Field,
+     "struct S {\n/// Doc.\n#[command(subcommand, name = \"x\")]\ncmd: Cmd }",
      "kind: subcommand [...other... @4:6] @3:11\n"
      "name: `\"x\"`\n"
      "cases: kebab, screaming_snake\n"
      "group id: cmd\n",
      ""},
-    {"subcommand_with_a_method", Ctor::Field, "struct S {\n#[command(subcommand, alias = \"x\")]\ncmd: Cmd }", "",
-     "2:11: methods in attributes are not allowed for subcommand"},
+    {"subcommand_with_a_method", Ctor::Field, "struct S {\n#[command(subcommand, alias = \"x\")]\ncmd: Cmd }",
+     "", "2:11: methods in attributes are not allowed for subcommand"},
     {"from_global_gets_no_doc", Ctor::Field, "struct S {\n/// Doc.\n#[arg(from_global)]\nx: u8 }",
      "kind: from_global [...other... @4:4] @3:7\n"
      "name: x\n"
@@ -110,12 +115,14 @@ const std::vector<CtorCase> kCtorCases = {
      "group id: x\n",
      ""},
     {"attribute_error_first", Ctor::Field,
-     "struct S {\n/// Doc\n#[command(subcommand, alias = \"x\")]\n#[arg(a b)]\nx: u8 }", "", "4:9: expected `,`"},
+     "struct S {\n/// Doc\n#[command(subcommand, alias = \"x\")]\n#[arg(a b)]\nx: u8 }", "",
+     "4:9: expected `,`"},
     {"kind_error_before_sort_check", Ctor::Field,
      "struct S {\n#[command(subcommand, alias = \"x\", flatten)]\nx: u8 }", "",
      "2:36: `flatten` cannot be used with `subcommand`"},
     // Containers.
-    {"args_struct", Ctor::ArgsStruct, "/// A tool.\n///\n/// Long text.\n#[command(name = \"t\", version)]\nstruct Opts;",
+    {"args_struct", Ctor::ArgsStruct,
+     "/// A tool.\n///\n/// Long text.\n#[command(name = \"t\", version)]\nstruct Opts;",
      "kind: command [...other... @5:8] @5:8\n"
      "name: `\"t\"`\n"
      "cases: kebab, screaming_snake\n"
@@ -138,14 +145,16 @@ const std::vector<CtorCase> kCtorCases = {
      "group calls: multiple(true)\n"
      "flags: group_skipped\n",
      ""},
-    {"subcommand_enum", Ctor::SubcommandEnum, "/// Doc\n#[command(rename_all = \"snake\", rename_all_env = \"kebab\")]\nenum E { A }",
+    {"subcommand_enum", Ctor::SubcommandEnum,
+     "/// Doc\n#[command(rename_all = \"snake\", rename_all_env = \"kebab\")]\nenum E { A }",
      "kind: command [...other... @3:6] @3:6\n"
      "name: E\n"
      "cases: snake, kebab\n"
      "group id: E\n"
      "doc: about(\"Doc\") long_about(None)\n",
      ""},
-    {"value_enum_ignores_its_doc", Ctor::ValueEnum, "/// Doc\n#[value(rename_all = \"pascal\", help = \"x\")]\nenum E { A }",
+    {"value_enum_ignores_its_doc", Ctor::ValueEnum,
+     "/// Doc\n#[value(rename_all = \"pascal\", help = \"x\")]\nenum E { A }",
      "kind: value @3:6\n"
      "name: E\n"
      "cases: pascal, screaming_snake\n"
@@ -154,8 +163,9 @@ const std::vector<CtorCase> kCtorCases = {
      ""},
     {"value_enum_with_a_method", Ctor::ValueEnum, "#[value(alias = \"x\")]\nenum E { A }", "",
      "1:9: alias doesn't exist for `ValueEnum` enums"},
-    {"value_enum_names_the_first_explicit_call", Ctor::ValueEnum, "#[value(help = \"x\", alias = \"y\")]\nenum E { A }",
-     "", "1:21: alias doesn't exist for `ValueEnum` enums"},
+    {"value_enum_names_the_first_explicit_call", Ctor::ValueEnum,
+     "#[value(help = \"x\", alias = \"y\")]\nenum E { A }", "",
+     "1:21: alias doesn't exist for `ValueEnum` enums"},
     // Subcommand variants.
     {"variant_with_one_unnamed_field", Ctor::SubcommandVariant, "enum E {\n/// Run it.\nRun(Option<Args>) }",
      "kind: command [Option<T> @3:5] @2:1\n"
@@ -200,7 +210,8 @@ const std::vector<CtorCase> kCtorCases = {
     {"flattened_variant_with_a_method", Ctor::SubcommandVariant,
      "enum E {\n/// Doc\n#[command(flatten, alias = \"x\")]\nMore(Other) }", "",
      "3:11: methods are not allowed for flattened entry"},
-    {"flattened_variant_gets_no_doc", Ctor::SubcommandVariant, "enum E {\n/// Doc\n#[command(flatten)]\nMore(Other) }",
+    {"flattened_variant_gets_no_doc", Ctor::SubcommandVariant,
+     "enum E {\n/// Doc\n#[command(flatten)]\nMore(Other) }",
      "kind: flatten [...other... @4:6] @3:11\n"
      "name: More\n"
      "cases: kebab, screaming_snake\n"
@@ -211,7 +222,8 @@ const std::vector<CtorCase> kCtorCases = {
      "name: `\"r\"`\n"
      "cases: kebab, screaming_snake\n"
      "group id: Run\n"
-     "note: id_is_only_for_arg 4.0.0 @2:11 `#[command(id)] was allowed by mistake, instead use `#[command(name)]`\n",
+     "note: id_is_only_for_arg 4.0.0 @2:11 `#[command(id)] was allowed by mistake, instead use "
+     "`#[command(name)]`\n",
      ""},
     // Value-enum variants.
     {"value_variant_gets_the_first_paragraph_only", Ctor::ValueEnumVariant,
@@ -228,7 +240,8 @@ const std::vector<CtorCase> kCtorCases = {
      "cases: kebab, screaming_snake\n"
      "group id: Fast\n",
      ""},
-    {"value_variant_with_calls", Ctor::ValueEnumVariant, "enum E {\n#[value(name = \"f\", alias = \"x\")]\nFast }",
+    {"value_variant_with_calls", Ctor::ValueEnumVariant,
+     "enum E {\n#[value(name = \"f\", alias = \"x\")]\nFast }",
      "kind: value @2:1\n"
      "name: `\"f\"`\n"
      "cases: kebab, screaming_snake\n"
@@ -239,7 +252,9 @@ const std::vector<CtorCase> kCtorCases = {
 [[maybe_unused]] const int kCtorRecorded = record_expected_errors(kCtorCases);
 
 // Test names, not object bytes, in CTest's listing.
-void PrintTo(const CtorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CtorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Constructors : public testing::TestWithParam<CtorCase> {};
 
@@ -268,14 +283,16 @@ TEST(ConstructorsRecord, DeclaredTypeOnlyForFields) {
   const ParsedSource container = parse_source("struct S { x: u8 }");
   EXPECT_FALSE(build_model(Ctor::ArgsStruct, container, package_env()).value().declared_type.has_value());
   const ParsedSource variants = parse_source("enum E { A(u8) }");
-  EXPECT_FALSE(build_model(Ctor::SubcommandVariant, variants, package_env()).value().declared_type.has_value());
-  EXPECT_FALSE(build_model(Ctor::ValueEnumVariant, variants, package_env()).value().declared_type.has_value());
+  EXPECT_FALSE(
+      build_model(Ctor::SubcommandVariant, variants, package_env()).value().declared_type.has_value());
+  EXPECT_FALSE(
+      build_model(Ctor::ValueEnumVariant, variants, package_env()).value().declared_type.has_value());
 }
 
 TEST(ConstructorsRecord, ParserContainerIsNamedByThePackage) {
   const ParsedSource source = parse_source("struct Cli;");
-  const auto item = model_args_struct(source.input, ItemName::explicit_tokens({fenk::syntax::string_literal("pkg")}),
-                                      package_env());
+  const auto item = model_args_struct(
+      source.input, ItemName::explicit_tokens({fenk::syntax::string_literal("pkg")}), package_env());
   ASSERT_TRUE(item.ok());
   const std::string parts = "name: `\"pkg\"`\ngroup id: Cli";
   EXPECT_EQ(print_item_parts(item.value(), source.lexed.map, parts), parts);

@@ -58,7 +58,8 @@ TEST(EmittedNames, RawIdentifierWithoutItsPrefix) {
 }
 
 TEST(EmittedChains, DocCallsThenBuilderCallsInWrittenOrder) {
-  const ParsedSource source = parse_source("struct S {\n/// Level.\n#[arg(help = \"Other\", short)]\nlevel: u8 }");
+  const ParsedSource source =
+      parse_source("struct S {\n/// Level.\n#[arg(help = \"Other\", short)]\nlevel: u8 }");
   const ItemModel item = field_model(source);
   const std::string chain = normalised(".help(\"Level\").long_help(None).help(\"Other\").short('l')");
   EXPECT_EQ(tokens_text(field_call_tokens(item)), chain);
@@ -73,8 +74,9 @@ TEST(EmittedChains, DocCallsThenBuilderCallsInWrittenOrder) {
 }
 
 TEST(EmittedChains, InitialCallsDisplayOrderFirst) {
-  const ParsedSource source =
-      parse_source("#[command(next_help_heading = \"H\", next_display_order = 3, group(x))]\n#[group(multiple = true)]\nstruct S;");
+  const ParsedSource source = parse_source(
+      "#[command(next_help_heading = \"H\", next_display_order = 3, group(x))]\n#[group(multiple = "
+      "true)]\nstruct S;");
   auto item = build_model(Ctor::ArgsStruct, source, package_env());
   ASSERT_TRUE(item.ok()) << error_text(item.error(), source.lexed.map);
   EXPECT_EQ(tokens_text(initial_call_tokens(item.value())),
@@ -101,14 +103,15 @@ TEST(EmittedChains, EmptyForAnItemWithoutCalls) {
 }
 
 TEST(EmittedDefaultValueCall, FirstOfDefaultValueOrDefaultValueOs) {
-  const ParsedSource source =
-      parse_source("struct S {\n#[arg(alias = \"a\", default_value = \"1\", default_value_os = \"2\")]\nn: u8 }");
+  const ParsedSource source = parse_source(
+      "struct S {\n#[arg(alias = \"a\", default_value = \"1\", default_value_os = \"2\")]\nn: u8 }");
   const ItemModel item = field_model(source);
   const BuilderCall* call = default_value_call(item);
   ASSERT_NE(call, nullptr);
   EXPECT_EQ(tokens_text(call_tokens(*call)), normalised(".default_value(\"1\")"));
 
-  const ParsedSource os = parse_source("struct S {\n#[arg(default_value_os = \"2\", default_value = \"1\")]\nn: u8 }");
+  const ParsedSource os =
+      parse_source("struct S {\n#[arg(default_value_os = \"2\", default_value = \"1\")]\nn: u8 }");
   const ItemModel os_item = field_model(os);
   ASSERT_NE(default_value_call(os_item), nullptr);
   EXPECT_EQ(tokens_text(call_tokens(*default_value_call(os_item))), normalised(".default_value_os(\"2\")"));

@@ -51,7 +51,8 @@ const std::vector<ErrorCase> error_cases = {
      "2:29-2:29: `flatten` cannot be used with `flatten`"},
 
     // Kind check of the enum, at the key that set the kind.
-    {"flatten on the enum", "#[command(flatten)] enum E { A }", "1:11-1:11: `flatten` cannot be used with `command`"},
+    {"flatten on the enum", "#[command(flatten)] enum E { A }",
+     "1:11-1:11: `flatten` cannot be used with `command`"},
     {"subcommand on the enum", "#[command(subcommand)] enum E { A }",
      "1:11-1:11: `subcommand` cannot be used with `command`"},
     {"external_subcommand on the enum", "#[command(external_subcommand)] enum E { A }",
@@ -219,7 +220,8 @@ void collect(const TokenStream& tokens, const std::function<bool(const TokenTree
 std::vector<std::string> spans_of_ident(const TokenStream& tokens, std::string_view text,
                                         const fenk::syntax::SourceMap& map) {
   std::vector<const TokenTree*> found;
-  collect(tokens, [&](const TokenTree& t) { return t.is_ident(text); }, found);
+  collect(
+      tokens, [&](const TokenTree& t) { return t.is_ident(text); }, found);
   std::vector<std::string> out;
   for (const TokenTree* t : found) out.push_back(span_text(t->span, map));
   return out;
@@ -247,9 +249,11 @@ TEST(SubcommandGenerator, ExternalFallbackPointsAtTheElementType) {
   EXPECT_EQ(spans_of_ident(out, "once", source.lexed.map), Spans{"2:45"});
   EXPECT_EQ(spans_of_ident(out, "remove_many", source.lexed.map), Spans{"2:45"});
   EXPECT_EQ(spans_of_ident(out, "collect", source.lexed.map), Spans{"2:45"});
-  EXPECT_EQ(spans_of_ident(out, "OsString", source.lexed.map), (Spans{"call_site", "call_site", "call_site", "2:45", "2:45"}));
+  EXPECT_EQ(spans_of_ident(out, "OsString", source.lexed.map),
+            (Spans{"call_site", "call_site", "call_site", "2:45", "2:45"}));
   // The registration statement points at the key.
-  EXPECT_EQ(spans_of_ident(out, "external_subcommand_value_parser", source.lexed.map), (Spans{"2:13", "2:13"}));
+  EXPECT_EQ(spans_of_ident(out, "external_subcommand_value_parser", source.lexed.map),
+            (Spans{"2:13", "2:13"}));
   EXPECT_EQ(spans_of_ident(out, "value_parser", source.lexed.map), (Spans{"2:13", "2:13"}));
   // `Other` appears as the fallback's variant with its own span.
   EXPECT_EQ(spans_of_ident(out, "Other", source.lexed.map), Spans{"2:35"});
@@ -265,7 +269,8 @@ TEST(SubcommandGenerator, TraitCallsOfOneFieldVariantsPointAtTheType) {
   EXPECT_EQ(spans_of_ident(out, "augment_args", source.lexed.map), Spans{"2:7"});
   EXPECT_EQ(spans_of_ident(out, "augment_args_for_update", source.lexed.map), Spans{"2:7"});
   EXPECT_EQ(spans_of_ident(out, "augment_subcommands", source.lexed.map), (Spans{"call_site", "3:33"}));
-  EXPECT_EQ(spans_of_ident(out, "augment_subcommands_for_update", source.lexed.map), (Spans{"call_site", "3:33"}));
+  EXPECT_EQ(spans_of_ident(out, "augment_subcommands_for_update", source.lexed.map),
+            (Spans{"call_site", "3:33"}));
   // The builder variable stays at the call site inside the braced call.
   for (const std::string& span : spans_of_ident(out, "__fenk_subcommand", source.lexed.map))
     EXPECT_EQ(span, "call_site");

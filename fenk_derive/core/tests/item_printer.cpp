@@ -9,26 +9,37 @@ using namespace fenk::model;
 
 std::string case_style_text(CaseStyle style) {
   switch (style) {
-    case CaseStyle::Camel: return "camel";
-    case CaseStyle::Kebab: return "kebab";
-    case CaseStyle::Pascal: return "pascal";
-    case CaseStyle::ScreamingSnake: return "screaming_snake";
-    case CaseStyle::Snake: return "snake";
-    case CaseStyle::Lower: return "lower";
-    case CaseStyle::Upper: return "upper";
-    case CaseStyle::Verbatim: return "verbatim";
+    case CaseStyle::Camel:
+      return "camel";
+    case CaseStyle::Kebab:
+      return "kebab";
+    case CaseStyle::Pascal:
+      return "pascal";
+    case CaseStyle::ScreamingSnake:
+      return "screaming_snake";
+    case CaseStyle::Snake:
+      return "snake";
+    case CaseStyle::Lower:
+      return "lower";
+    case CaseStyle::Upper:
+      return "upper";
+    case CaseStyle::Verbatim:
+      return "verbatim";
   }
   return "?";
 }
 
 namespace {
 
-bool is_word(const fenk::syntax::TokenTree& t) { return t.is_ident() || t.is_literal(); }
+bool is_word(const fenk::syntax::TokenTree& t) {
+  return t.is_ident() || t.is_literal();
+}
 
 void append_compact(std::string& out, const TokenStream& tokens) {
   const fenk::syntax::TokenTree* prev = nullptr;
   for (const fenk::syntax::TokenTree& t : tokens) {
-    if (prev != nullptr && ((is_word(*prev) && is_word(t)) || prev->is_punct(',') || prev->is_punct(';'))) out += ' ';
+    if (prev != nullptr && ((is_word(*prev) && is_word(t)) || prev->is_punct(',') || prev->is_punct(';')))
+      out += ' ';
     switch (t.kind) {
       case fenk::syntax::TokenKind::Ident:
         out += t.ident_as_written();
@@ -64,7 +75,8 @@ std::string call_text(const BuilderCall& call) {
 }
 
 std::string item_name_text(const ItemName& name) {
-  if (const auto* derived = std::get_if<ItemName::Derived>(&name.form)) return derived->ident.ident_as_written();
+  if (const auto* derived = std::get_if<ItemName::Derived>(&name.form))
+    return derived->ident.ident_as_written();
   return "`" + compact_tokens(std::get<ItemName::Explicit>(name.form).tokens) + "`";
 }
 
@@ -150,11 +162,14 @@ std::vector<std::string> split_lines(std::string_view text) {
   return lines;
 }
 
-std::string label_of(const std::string& line) { return line.substr(0, line.find(": ")); }
+std::string label_of(const std::string& line) {
+  return line.substr(0, line.find(": "));
+}
 
 }  // namespace
 
-std::string print_item_parts(const ItemModel& item, const fenk::syntax::SourceMap& map, std::string_view wanted) {
+std::string print_item_parts(const ItemModel& item, const fenk::syntax::SourceMap& map,
+                             std::string_view wanted) {
   std::vector<std::string> labels;
   for (const std::string& line : split_lines(wanted)) {
     const std::string label = label_of(line);

@@ -31,19 +31,22 @@ const std::vector<KindCase> kKindCases = {
      "kind: subcommand [Option<T> @3:6] @2:11", ""},
     {"from_global", Ctor::Field, "struct S {\n#[arg(from_global)]\nx: Vec<u8> }",
      "kind: from_global [Vec<T> @3:4] @2:7", ""},
-    {"skip_with_a_value", Ctor::Field, "struct S {\n#[arg(skip = 42)]\nx: u8 }", "kind: skip [`42` in arg] @2:7", ""},
+    {"skip_with_a_value", Ctor::Field, "struct S {\n#[arg(skip = 42)]\nx: u8 }",
+     "kind: skip [`42` in arg] @2:7", ""},
     {"skip_with_a_string_literal", Ctor::Field, "struct S {\n#[arg(skip = \"a\")]\nx: String }",
      "kind: skip [`\"a\"` in arg] @2:7", ""},
     {"skip_keeps_the_namespace_of_the_replaced_kind", Ctor::Field, "struct S {\n#[command(skip)]\nx: u8 }",
      "kind: skip [in arg] @2:11", ""},
     {"skip_on_subcommand_variant", Ctor::SubcommandVariant, "enum E {\n#[command(skip)]\nA }",
      "kind: skip [in command] @2:11", ""},
-    {"skip_on_value_variant", Ctor::ValueEnumVariant, "enum E {\n#[value(skip)]\nA }", "kind: skip [in value] @2:9",
+    {"skip_on_value_variant", Ctor::ValueEnumVariant, "enum E {\n#[value(skip)]\nA }",
+     "kind: skip [in value] @2:9", ""},
+    {"skip_on_container", Ctor::ArgsStruct, "#[command(skip)]\nstruct S;", "kind: skip [in command] @1:11",
      ""},
-    {"skip_on_container", Ctor::ArgsStruct, "#[command(skip)]\nstruct S;", "kind: skip [in command] @1:11", ""},
     {"skip_on_value_enum", Ctor::ValueEnum, "#[value(skip)]\nenum E { A }", "kind: skip [in value] @1:9", ""},
     {"external_subcommand_on_variant", Ctor::SubcommandVariant,
-     "enum E {\n#[command(external_subcommand)]\nOther(Vec<String>) }", "kind: external_subcommand @2:11", ""},
+     "enum E {\n#[command(external_subcommand)]\nOther(Vec<String>) }", "kind: external_subcommand @2:11",
+     ""},
     {"subcommand_on_subcommand_enum", Ctor::SubcommandEnum, "#[command(subcommand)]\nenum E { A }",
      "kind: subcommand [...other... @2:6] @1:11", ""},
     {"argument_lists_change_nothing", Ctor::ArgsStruct, "#[command(flatten(x))]\nstruct S;",
@@ -53,7 +56,8 @@ const std::vector<KindCase> kKindCases = {
     {"group_skip_changes_nothing", Ctor::ArgsStruct, "#[group(skip)]\nstruct S;",
      "kind: command [...other... @2:8] @2:8", ""},
     {"other_keys_change_nothing", Ctor::Field,
-     "struct S {\n#[arg(long = \"x\", value_enum, rename_all = \"snake\", r#skip, Flatten, unknown = 1)]\nx: u8 }",
+     "struct S {\n#[arg(long = \"x\", value_enum, rename_all = \"snake\", r#skip, Flatten, unknown = 1)]\nx: "
+     "u8 }",
      "kind: arg [...other... @3:4] @2:1", ""},
     // Refused changes and values.
     {"flatten_twice", Ctor::Field, "struct S {\n#[command(flatten, flatten)]\nopts: Opts }", "",
@@ -64,13 +68,14 @@ const std::vector<KindCase> kKindCases = {
      "2:13: `from_global` cannot be used with `skip`"},
     {"skip_after_from_global", Ctor::Field, "struct S {\n#[arg(from_global, skip)]\nx: u8 }", "",
      "2:20: `skip` cannot be used with `from_global`"},
-    {"kinds_across_attributes", Ctor::Field, "struct S {\n#[command(flatten)]\n#[command(subcommand)]\nx: O }", "",
+    {"kinds_across_attributes", Ctor::Field,
+     "struct S {\n#[command(flatten)]\n#[command(subcommand)]\nx: O }", "",
      "3:11: `subcommand` cannot be used with `flatten`"},
     {"external_subcommand_on_field", Ctor::Field,
      "struct S {\n#[command(external_subcommand)]\nx: Vec<String> }", "",
      "2:11: `external_subcommand` cannot be used with `arg`"},
-    {"external_subcommand_on_args_struct_is_allowed", Ctor::ArgsStruct, "#[command(external_subcommand)]\nstruct S;",
-     "kind: external_subcommand @1:11", ""},
+    {"external_subcommand_on_args_struct_is_allowed", Ctor::ArgsStruct,
+     "#[command(external_subcommand)]\nstruct S;", "kind: external_subcommand @1:11", ""},
     {"flatten_on_value_variant", Ctor::ValueEnumVariant, "enum E {\n#[value(flatten)]\nA }", "",
      "2:9: `flatten` cannot be used with `value`"},
     {"subcommand_on_value_enum", Ctor::ValueEnum, "#[value(subcommand)]\nenum E { A }", "",
@@ -126,7 +131,9 @@ const std::vector<Attribute>& item_attributes(const ParsedSource& source, Ctor c
 }
 
 // Test names, not object bytes, in CTest's listing.
-void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KindPass : public testing::TestWithParam<KindCase> {};
 
@@ -160,8 +167,8 @@ TEST(KindPassValueError, SpansTheWholeValue) {
 
 TEST(KindPassChangeKind, AllowsExactlyTheListedChanges) {
   using Tag = ItemKind::Tag;
-  const std::vector<Tag> tags = {Tag::Arg,     Tag::Command, Tag::Value, Tag::FromGlobal, Tag::Subcommand,
-                                 Tag::Flatten, Tag::Skip,    Tag::ExternalSubcommand};
+  const std::vector<Tag> tags = {Tag::Arg,        Tag::Command, Tag::Value, Tag::FromGlobal,
+                                 Tag::Subcommand, Tag::Flatten, Tag::Skip,  Tag::ExternalSubcommand};
   const std::vector<std::pair<Tag, std::vector<Tag>>> allowed = {
       {Tag::Arg, {Tag::FromGlobal, Tag::Subcommand, Tag::Flatten, Tag::Skip}},
       {Tag::Command, {Tag::Subcommand, Tag::Flatten, Tag::Skip, Tag::ExternalSubcommand}},

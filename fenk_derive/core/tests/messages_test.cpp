@@ -1,12 +1,13 @@
 // Every message the item model raises appears in at least one expected result of the model
 // suites (their case tables record themselves; see model_fixture.h).
 
+#include "utils/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "model_fixture.h"
-#include "utils/messages.h"
 
 using namespace fenk::model;
 
@@ -18,7 +19,8 @@ bool matches(std::string_view tmpl, std::string_view text) {
   std::size_t pos = 0;
   while (true) {
     const std::size_t mark = tmpl.find("{}", pos);
-    const std::string_view fragment = tmpl.substr(pos, mark == std::string_view::npos ? tmpl.npos : mark - pos);
+    const std::string_view fragment =
+        tmpl.substr(pos, mark == std::string_view::npos ? tmpl.npos : mark - pos);
     const std::size_t found = text.find(fragment, at);
     if (found == std::string_view::npos) return false;
     at = found + fragment.size();

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "syntax/parser.h"
 #include "syntax/env.h"
+#include "syntax/parser.h"
 
 ParsedSource parse_source(std::string_view src) {
   ParsedSource source{lex_source(src), {}};
@@ -65,9 +65,8 @@ fenk::Result<fenk::model::ItemModel> build_model(Ctor ctor, const ParsedSource& 
 }
 
 const fenk::syntax::MapEnv& package_env() {
-  static const fenk::syntax::MapEnv env({{"CARGO_PKG_DESCRIPTION", "A tool"},
-                                         {"CARGO_PKG_AUTHORS", "Ann:Bo"},
-                                         {"CARGO_PKG_VERSION", "1.2.0"}});
+  static const fenk::syntax::MapEnv env(
+      {{"CARGO_PKG_DESCRIPTION", "A tool"}, {"CARGO_PKG_AUTHORS", "Ann:Bo"}, {"CARGO_PKG_VERSION", "1.2.0"}});
   return env;
 }
 
@@ -83,4 +82,6 @@ int record_expected_error(std::string_view text) {
   return 0;
 }
 
-const std::vector<std::string>& recorded_expected_errors() { return expected_errors(); }
+const std::vector<std::string>& recorded_expected_errors() {
+  return expected_errors();
+}

@@ -31,7 +31,8 @@ fenk::model::Located<fenk::model::CaseStyle> screaming_snake_case();
 // Which constructor a case runs: on the struct's first field, on the container, or on the
 // enum's first variant (items inside get kebab and screaming snake at the call site).
 enum class Ctor { Field, ArgsStruct, SubcommandEnum, ValueEnum, SubcommandVariant, ValueEnumVariant };
-fenk::Result<fenk::model::ItemModel> build_model(Ctor ctor, const ParsedSource& source, const fenk::syntax::Env& env);
+fenk::Result<fenk::model::ItemModel> build_model(Ctor ctor, const ParsedSource& source,
+                                                 const fenk::syntax::Env& env);
 
 // The package variables most cases run with: description "A tool", authors "Ann:Bo",
 // version "1.2.0".

@@ -21,30 +21,62 @@ struct EnvCase {
 };
 
 const std::vector<EnvCase> kEnvCases = {
-    {"version", "#[command(version)]\nstruct S;", {{"CARGO_PKG_VERSION", "1.2.0"}}, "calls: version(\"1.2.0\")", ""},
-    {"empty_description_adds_nothing", "#[command(about)]\nstruct S;", {{"CARGO_PKG_DESCRIPTION", ""}},
-     "calls: (none)", ""},
-    {"description_is_not_edited", "#[command(about)]\nstruct S;", {{"CARGO_PKG_DESCRIPTION", "a:b"}},
-     "calls: about(\"a:b\")", ""},
-    {"authors_are_edited", "#[command(author)]\nstruct S;", {{"CARGO_PKG_AUTHORS", "Ann <ann@x>:Bo"}},
-     "calls: author(\"Ann <ann@x>, Bo\")", ""},
-    {"calls_stand_where_their_entry_stands", "#[command(name = \"n\", version, alias = \"a\")]\nstruct S;",
-     {{"CARGO_PKG_VERSION", "2"}}, "calls: version(\"2\") alias(\"a\")", ""},
-    {"escapes_in_the_text", "#[command(about)]\nstruct S;", {{"CARGO_PKG_DESCRIPTION", "say \"hi\"\n"}},
-     "calls: about(\"say \\\"hi\\\"\\n\")", ""},
-    {"author_unset", "#[command(author)]\nstruct S;", {},
+    {"version",
+     "#[command(version)]\nstruct S;",
+     {{"CARGO_PKG_VERSION", "1.2.0"}},
+     "calls: version(\"1.2.0\")",
+     ""},
+    {"empty_description_adds_nothing",
+     "#[command(about)]\nstruct S;",
+     {{"CARGO_PKG_DESCRIPTION", ""}},
+     "calls: (none)",
+     ""},
+    {"description_is_not_edited",
+     "#[command(about)]\nstruct S;",
+     {{"CARGO_PKG_DESCRIPTION", "a:b"}},
+     "calls: about(\"a:b\")",
+     ""},
+    {"authors_are_edited",
+     "#[command(author)]\nstruct S;",
+     {{"CARGO_PKG_AUTHORS", "Ann <ann@x>:Bo"}},
+     "calls: author(\"Ann <ann@x>, Bo\")",
+     ""},
+    {"calls_stand_where_their_entry_stands",
+     "#[command(name = \"n\", version, alias = \"a\")]\nstruct S;",
+     {{"CARGO_PKG_VERSION", "2"}},
+     "calls: version(\"2\") alias(\"a\")",
+     ""},
+    {"escapes_in_the_text",
+     "#[command(about)]\nstruct S;",
+     {{"CARGO_PKG_DESCRIPTION", "say \"hi\"\n"}},
+     "calls: about(\"say \\\"hi\\\"\\n\")",
+     ""},
+    {"author_unset",
+     "#[command(author)]\nstruct S;",
+     {},
      "",
-     "1:11: cannot derive `author` from Cargo.toml\n\n= note: `CARGO_PKG_AUTHORS` environment variable is not set\n\n"
+     "1:11: cannot derive `author` from Cargo.toml\n\n= note: `CARGO_PKG_AUTHORS` environment variable is "
+     "not set\n\n"
      "= help: use `author = \"...\"` to set author manually\n\n"},
-    {"version_unset", "#[command(version)]\nstruct S;", {{"CARGO_PKG_AUTHORS", "x"}}, "",
-     "1:11: cannot derive `version` from Cargo.toml\n\n= note: `CARGO_PKG_VERSION` environment variable is not "
+    {"version_unset",
+     "#[command(version)]\nstruct S;",
+     {{"CARGO_PKG_AUTHORS", "x"}},
+     "",
+     "1:11: cannot derive `version` from Cargo.toml\n\n= note: `CARGO_PKG_VERSION` environment variable is "
+     "not "
      "set\n\n= help: use `version = \"...\"` to set version manually\n\n"},
-    {"value_does_not_read_the_variable", "#[command(version = \"9\")]\nstruct S;", {}, "calls: version(\"9\")", ""},
+    {"value_does_not_read_the_variable",
+     "#[command(version = \"9\")]\nstruct S;",
+     {},
+     "calls: version(\"9\")",
+     ""},
 };
 [[maybe_unused]] const int kEnvRecorded = record_expected_errors(kEnvCases);
 
 // Test names, not object bytes, in CTest's listing.
-void PrintTo(const EnvCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EnvCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PackageEnv : public testing::TestWithParam<EnvCase> {};
 

@@ -11,20 +11,34 @@ namespace {
 
 std::string kind_text(TypeKind kind) {
   switch (kind) {
-    case TypeKind::Path: return "Path";
-    case TypeKind::Tuple: return "Tuple";
-    case TypeKind::Group: return "Group";
-    case TypeKind::Paren: return "Paren";
-    case TypeKind::Reference: return "Ref";
-    case TypeKind::Ptr: return "Ptr";
-    case TypeKind::Slice: return "Slice";
-    case TypeKind::Array: return "Array";
-    case TypeKind::BareFn: return "BareFn";
-    case TypeKind::ImplTrait: return "Impl";
-    case TypeKind::TraitObject: return "Dyn";
-    case TypeKind::Never: return "Never";
-    case TypeKind::Infer: return "Infer";
-    case TypeKind::Macro: return "Macro";
+    case TypeKind::Path:
+      return "Path";
+    case TypeKind::Tuple:
+      return "Tuple";
+    case TypeKind::Group:
+      return "Group";
+    case TypeKind::Paren:
+      return "Paren";
+    case TypeKind::Reference:
+      return "Ref";
+    case TypeKind::Ptr:
+      return "Ptr";
+    case TypeKind::Slice:
+      return "Slice";
+    case TypeKind::Array:
+      return "Array";
+    case TypeKind::BareFn:
+      return "BareFn";
+    case TypeKind::ImplTrait:
+      return "Impl";
+    case TypeKind::TraitObject:
+      return "Dyn";
+    case TypeKind::Never:
+      return "Never";
+    case TypeKind::Infer:
+      return "Infer";
+    case TypeKind::Macro:
+      return "Macro";
   }
   return "?";
 }
@@ -33,12 +47,18 @@ std::string structure(const Type& ty);
 
 std::string argument_text(const GenericArgument& arg) {
   switch (arg.kind) {
-    case GenericArgument::Kind::Lifetime: return "lifetime";
-    case GenericArgument::Kind::Type: return arg.type ? structure(**arg.type) : "type?";
-    case GenericArgument::Kind::Const: return "const";
-    case GenericArgument::Kind::AssocType: return "assoc_type";
-    case GenericArgument::Kind::AssocConst: return "assoc_const";
-    case GenericArgument::Kind::Constraint: return "constraint";
+    case GenericArgument::Kind::Lifetime:
+      return "lifetime";
+    case GenericArgument::Kind::Type:
+      return arg.type ? structure(**arg.type) : "type?";
+    case GenericArgument::Kind::Const:
+      return "const";
+    case GenericArgument::Kind::AssocType:
+      return "assoc_type";
+    case GenericArgument::Kind::AssocConst:
+      return "assoc_const";
+    case GenericArgument::Kind::Constraint:
+      return "constraint";
   }
   return "?";
 }
@@ -90,7 +110,9 @@ Type parse_whole(const TokenStream& tokens) {
   return parsed.take();
 }
 
-TokenStream invisible(TokenStream tokens) { return {TokenTree::group(Delimiter::None, std::move(tokens))}; }
+TokenStream invisible(TokenStream tokens) {
+  return {TokenTree::group(Delimiter::None, std::move(tokens))};
+}
 
 struct TypeCase {
   std::string src;
@@ -272,7 +294,8 @@ TEST(ParseTypeInvisibleGroups, AreGroupTypesAroundTheirContents) {
   ref_to_group[1] = TokenTree::group(Delimiter::None, lex_source("[u8]").tokens);
   const std::vector<Case> cases = {
       {"group(u8)", invisible(lex_source("u8").tokens), "Group(Path(u8))"},
-      {"group(group(Vec<T>))", invisible(invisible(lex_source("Vec<T>").tokens)), "Group(Group(Path(Vec<Path(T)>)))"},
+      {"group(group(Vec<T>))", invisible(invisible(lex_source("Vec<T>").tokens)),
+       "Group(Group(Path(Vec<Path(T)>)))"},
       {"group(())", invisible(lex_source("()").tokens), "Group(Tuple)"},
       {"group((T))", invisible(lex_source("(T)").tokens), "Group(Paren(Path(T)))"},
       {"Vec<group(Option<u8>)>", vec_of_group, "Path(Vec<Group(Path(Option<Path(u8)>))>)"},

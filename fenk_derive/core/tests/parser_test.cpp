@@ -1,28 +1,30 @@
 // The cursor's primitives, attributes, derive inputs of every shape with their spans, and
 // every parser message at its line:column.
 
+#include "syntax/parser.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "syntax/parse_internal.h"
-#include "syntax/parser.h"
 #include "test_support.h"
 
 namespace fenk::syntax {
 namespace {
 
 TEST(ParseKeywords, StrictAndReservedWordsOf2021AndUnderscore) {
-  for (const char* kw : {"as", "async", "await", "break", "const", "continue", "crate", "dyn", "else", "enum",
-                         "extern", "false", "fn", "for", "if", "impl", "in", "let", "loop", "match", "mod", "move",
-                         "mut", "pub", "ref", "return", "Self", "self", "static", "struct", "super", "trait",
-                         "true", "type", "unsafe", "use", "where", "while", "abstract", "become", "box", "do",
-                         "final", "macro", "override", "priv", "try", "typeof", "unsized", "virtual", "yield",
-                         "_"}) {
+  for (const char* kw :
+       {"as",    "async",  "await",    "break",   "const",   "continue", "crate", "dyn",    "else",
+        "enum",  "extern", "false",    "fn",      "for",     "if",       "impl",  "in",     "let",
+        "loop",  "match",  "mod",      "move",    "mut",     "pub",      "ref",   "return", "Self",
+        "self",  "static", "struct",   "super",   "trait",   "true",     "type",  "unsafe", "use",
+        "where", "while",  "abstract", "become",  "box",     "do",       "final", "macro",  "override",
+        "priv",  "try",    "typeof",   "unsized", "virtual", "yield",    "_"}) {
     EXPECT_TRUE(is_keyword(kw)) << kw;
   }
-  for (const char* word : {"union", "macro_rules", "gen", "raw", "safe", "auto", "default", "Type", "self_", "__",
-                           "", "r#type"}) {
+  for (const char* word : {"union", "macro_rules", "gen", "raw", "safe", "auto", "default", "Type", "self_",
+                           "__", "", "r#type"}) {
     EXPECT_FALSE(is_keyword(word)) << word;
   }
 }
@@ -98,7 +100,8 @@ TEST(ParseStreamTerminated, CommaListsWithOptionalTrailingComma) {
     const Lexed lexed = lex_source(src);
     ParseStream in(lexed.tokens, call_site);
     auto items = in.parse_terminated<TokenTree>([](ParseStream& s) { return s.parse_ident(); });
-    EXPECT_EQ(items.ok() ? std::to_string(items.value().size()) : error_text(items.error(), lexed.map), outcome)
+    EXPECT_EQ(items.ok() ? std::to_string(items.value().size()) : error_text(items.error(), lexed.map),
+              outcome)
         << src;
   }
 }
@@ -238,7 +241,8 @@ const std::vector<InputCase> kInputCases = {
     {"enum E { A, B, }", "enum E [A unit, B unit]"},
     {"enum E { A(u8), B { x: u8, y: String }, C = 3, D() }",
      "enum E [A (u8), B {x: u8; y: String}, C unit = 3, D ()]"},
-    {"enum E { A = 1 << 2, B = -1, C = X::Y as isize }", "enum E [A unit = 1 << 2, B unit = - 1, C unit = X :: Y as isize]"},
+    {"enum E { A = 1 << 2, B = -1, C = X::Y as isize }",
+     "enum E [A unit = 1 << 2, B unit = - 1, C unit = X :: Y as isize]"},
     {"enum E<T> { #[arg(x)] /// d\nA(T), r#B }", "enum E < T > [2# A (T), r#B unit]"},
     {"pub enum E<'a> where Self: 'a { A(&'a str) }", "pub enum E < 'a > where Self : 'a [A (& 'a str)]"},
     // unions
@@ -319,8 +323,12 @@ TEST(ParseDeriveInputMacroFragments, VisibilityAttributesBoundsAndTypesInInvisib
       {"struct S(TY);", {{"TY", "(u8, u16)"}}, "struct S ((u8 , u16))"},
       {"struct S(pub TY);", {{"TY", "u8"}}, "struct S (pub u8)"},
       {"#[META] struct S;", {{"META", "doc = \" x\""}}, "1# struct S unit"},
-      {"struct S<T: BOUND + Clone>(T);", {{"BOUND", "std::fmt::Debug"}}, "struct S < T : std :: fmt :: Debug + Clone > (T)"},
-      {"struct S { a: [u8; N], b: Array<u8, N> }", {{"N", "4"}}, "struct S {a: [u8 ; 4]; b: Array < u8 , 4 >}"},
+      {"struct S<T: BOUND + Clone>(T);",
+       {{"BOUND", "std::fmt::Debug"}},
+       "struct S < T : std :: fmt :: Debug + Clone > (T)"},
+      {"struct S { a: [u8; N], b: Array<u8, N> }",
+       {{"N", "4"}},
+       "struct S {a: [u8 ; 4]; b: Array < u8 , 4 >}"},
       {"enum E { A = N }", {{"N", "-1"}}, "enum E [A unit = - 1]"},
   };
   for (const Case& c : cases) {

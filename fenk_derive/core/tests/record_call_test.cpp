@@ -33,19 +33,22 @@ const std::vector<RecordCase> kRecordCases = {
     {"id_in_value", Ns::Value, "id", "\"x\"",
      "name: `\"x\"`\nnote: id_is_only_for_arg 4.0.0 @1:1 `#[value(id)] was allowed by mistake, instead use "
      "`#[value(name)]`"},
-    {"name_in_group", Ns::Group, "name", "\"g\"", "name: max_count\ngroup id: max_count\ngroup calls: name(\"g\")"},
+    {"name_in_group", Ns::Group, "name", "\"g\"",
+     "name: max_count\ngroup id: max_count\ngroup calls: name(\"g\")"},
     {"name_in_arg", Ns::Arg, "name", "\"x\"",
      "name: `\"x\"`\nnote: id_is_only_for_arg 4.0.0 @1:1 `#[arg(name)] was allowed by mistake, instead use "
      "`#[arg(id)]` or `#[arg(value_name)]`"},
     {"name_in_command", Ns::Command, "name", "\"x\"", "name: `\"x\"`\n" + kNoNote},
     {"name_in_value", Ns::Value, "name", "\"x\"", "name: `\"x\"`\n" + kNoNote},
     {"name_in_fenk", Ns::Fenk, "name", "\"x\"", "name: `\"x\"`\n" + kNoNote},
-    {"value_parser_in_arg", Ns::Arg, "value_parser", "p", "value parser: explicit value_parser(p)\ncalls: (none)"},
+    {"value_parser_in_arg", Ns::Arg, "value_parser", "p",
+     "value parser: explicit value_parser(p)\ncalls: (none)"},
     {"value_parser_in_group", Ns::Group, "value_parser", "p",
      "value parser: explicit value_parser(p)\ngroup calls: (none)"},
     {"action_in_command", Ns::Command, "action", "a", "action: explicit action(a)\ncalls: (none)"},
     {"short_in_arg", Ns::Arg, "short", "'x'", "calls: short('x')\nflags: not_positional"},
-    {"short_in_group", Ns::Group, "short", "'x'", "group calls: short('x')\ncalls: (none)\nflags: not_positional"},
+    {"short_in_group", Ns::Group, "short", "'x'",
+     "group calls: short('x')\ncalls: (none)\nflags: not_positional"},
     {"long_in_command", Ns::Command, "long", "\"x\"", "calls: long(\"x\")\nflags: not_positional"},
     {"long_in_value", Ns::Value, "long", "\"x\"", "calls: long(\"x\")\nflags: not_positional"},
     {"other_key_in_arg", Ns::Arg, "alias", "\"y\"", "calls: alias(\"y\")\nflags: (none)"},
@@ -55,7 +58,9 @@ const std::vector<RecordCase> kRecordCases = {
 };
 
 // Test names, not object bytes, in CTest's listing.
-void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RecordCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RecordCall : public testing::TestWithParam<RecordCase> {};
 
@@ -74,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(RecordCall, RecordCall, testing::ValuesIn(kRecordCases)
                          [](const auto& info) { return info.param.name; });
 
 TEST(RecordCallReplacing, LastNameAndSettingWin) {
-  const ParsedSource source = parse_source("struct S {\n#[arg(id = \"a\", name = \"b\", action = x, action = y)]\nf: u8 }");
+  const ParsedSource source =
+      parse_source("struct S {\n#[arg(id = \"a\", name = \"b\", action = x, action = y)]\nf: u8 }");
   const auto item = build_model(Ctor::Field, source, package_env());
   ASSERT_TRUE(item.ok()) << error_text(item.error(), source.lexed.map);
   const std::string parts = "name: `\"b\"`\naction: explicit action(y)";
@@ -102,36 +108,39 @@ struct ResolveCase {
 const std::vector<ResolveCase> kResolveCases = {
     {"bool_field", "struct S { verbose: bool }", ".value_parser(fenk::value_parser!(bool))", "1:12",
      ".action(fenk::ArgAction::SetTrue)", "1:12"},
-    {"optional_bool", "struct S { verbose: Option<bool> }", ".value_parser(fenk::value_parser!(bool))", "1:12",
-     ".action(fenk::ArgAction::Set)", "1:12"},
+    {"optional_bool", "struct S { verbose: Option<bool> }", ".value_parser(fenk::value_parser!(bool))",
+     "1:12", ".action(fenk::ArgAction::Set)", "1:12"},
     {"bool_not_written_bare", "struct S { verbose: std::primitive::bool }",
-     ".value_parser(fenk::value_parser!(std::primitive::bool))", "1:12", ".action(fenk::ArgAction::Set)", "1:12"},
+     ".value_parser(fenk::value_parser!(std::primitive::bool))", "1:12", ".action(fenk::ArgAction::Set)",
+     "1:12"},
     {"vec", "struct S { files: Vec<String> }", ".value_parser(fenk::value_parser!(String))", "1:12",
      ".action(fenk::ArgAction::Append)", "1:12"},
     {"option_vec", "struct S { files: Option<Vec<u16>> }", ".value_parser(fenk::value_parser!(u16))", "1:12",
      ".action(fenk::ArgAction::Append)", "1:12"},
-    {"option_option", "struct S { level: Option<Option<u8>> }", ".value_parser(fenk::value_parser!(u8))", "1:12",
+    {"option_option", "struct S { level: Option<Option<u8>> }", ".value_parser(fenk::value_parser!(u8))",
+     "1:12", ".action(fenk::ArgAction::Set)", "1:12"},
+    {"unit", "struct S { data: () }", ".value_parser(fenk::value_parser!(()))", "1:12",
      ".action(fenk::ArgAction::Set)", "1:12"},
-    {"unit", "struct S { data: () }", ".value_parser(fenk::value_parser!(()))", "1:12", ".action(fenk::ArgAction::Set)",
-     "1:12"},
     {"other", "struct S { name: String }", ".value_parser(fenk::value_parser!(String))", "1:12",
      ".action(fenk::ArgAction::Set)", "1:12"},
     {"explicit_value_parser_lends_its_span", "struct S {\n#[arg(value_parser = my_parser)]\nx: u8 }",
      ".value_parser(my_parser)", "2:7", ".action(fenk::ArgAction::Set)", "2:7"},
-    {"bare_value_parser", "struct S {\n#[arg(value_parser)]\nx: Vec<u8> }", ".value_parser(fenk::value_parser!(u8))",
-     "2:7", ".action(fenk::ArgAction::Append)", "2:7"},
-    {"bare_action", "struct S {\n#[arg(action)]\nx: bool }", ".value_parser(fenk::value_parser!(bool))", "2:7",
-     ".action(fenk::ArgAction::SetTrue)", "2:7"},
+    {"bare_value_parser", "struct S {\n#[arg(value_parser)]\nx: Vec<u8> }",
+     ".value_parser(fenk::value_parser!(u8))", "2:7", ".action(fenk::ArgAction::Append)", "2:7"},
+    {"bare_action", "struct S {\n#[arg(action)]\nx: bool }", ".value_parser(fenk::value_parser!(bool))",
+     "2:7", ".action(fenk::ArgAction::SetTrue)", "2:7"},
     {"explicit_action_lends_its_span", "struct S {\n#[arg(action = fenk::ArgAction::Count)]\nx: u8 }",
      ".value_parser(fenk::value_parser!(u8))", "2:7", ".action(fenk::ArgAction::Count)", "2:7"},
     {"both_settings", "struct S {\n#[arg(action = a, value_parser = b)]\nx: u8 }", ".value_parser(b)", "2:19",
      ".action(a)", "2:7"},
-    {"last_value_parser_wins", "struct S {\n#[arg(value_parser = a, value_parser = b)]\nx: u8 }", ".value_parser(b)",
-     "2:25", ".action(fenk::ArgAction::Set)", "2:25"},
+    {"last_value_parser_wins", "struct S {\n#[arg(value_parser = a, value_parser = b)]\nx: u8 }",
+     ".value_parser(b)", "2:25", ".action(fenk::ArgAction::Set)", "2:25"},
 };
 
 // Test names, not object bytes, in CTest's listing.
-void PrintTo(const ResolveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ResolveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ResolvedSettings : public testing::TestWithParam<ResolveCase> {};
 

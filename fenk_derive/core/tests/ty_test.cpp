@@ -1,10 +1,11 @@
 // Field-type classification: how the type is written decides, never what it resolves to.
 
+#include "utils/ty.h"
+
 #include <gtest/gtest.h>
 
 #include "syntax/parser.h"
 #include "test_support.h"
-#include "utils/ty.h"
 
 using namespace fenk::model;
 using fenk::syntax::Delimiter;
@@ -34,7 +35,9 @@ ParsedType parse_type(std::string_view src) {
 }
 
 // `tokens` wrapped in an invisible group, as a macro_rules type fragment arrives.
-TokenStream invisible(TokenStream tokens) { return {TokenTree::group(Delimiter::None, std::move(tokens))}; }
+TokenStream invisible(TokenStream tokens) {
+  return {TokenTree::group(Delimiter::None, std::move(tokens))};
+}
 
 // `Outer<inner>` with the argument in an invisible group.
 TokenStream generic_around_invisible(std::string_view outer, TokenStream inner) {
@@ -107,11 +110,13 @@ TEST(TyInvisibleGroups, AreLookedThroughExceptForTheEmptyTuple) {
       {"group(group(Vec<T>))", invisible(invisible(lex_source("Vec<T>").tokens)), "Vec<T>", "T"},
       {"group(())", invisible(lex_source("()").tokens), "...other...", "()"},
       {"group(Option<u8>)", invisible(lex_source("Option<u8>").tokens), "Option<T>", "u8"},
-      {"Option<group(Vec<T>)>", generic_around_invisible("Option", lex_source("Vec<T>").tokens), "Option<Vec<T>>",
-       "T"},
+      {"Option<group(Vec<T>)>", generic_around_invisible("Option", lex_source("Vec<T>").tokens),
+       "Option<Vec<T>>", "T"},
       {"group(Option<group(Option<T>)>)",
-       invisible(generic_around_invisible("Option", lex_source("Option<T>").tokens)), "Option<Option<T>>", "T"},
-      {"Vec<group(String)>", generic_around_invisible("Vec", lex_source("String").tokens), "Vec<T>", "String"},
+       invisible(generic_around_invisible("Option", lex_source("Option<T>").tokens)), "Option<Option<T>>",
+       "T"},
+      {"Vec<group(String)>", generic_around_invisible("Vec", lex_source("String").tokens), "Vec<T>",
+       "String"},
   };
   for (const Case& c : cases) {
     const DeclaredType ty = parse_type_tokens(c.tokens);

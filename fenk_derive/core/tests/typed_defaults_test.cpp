@@ -89,7 +89,8 @@ const std::string kListOsValueEnum = R"({ {
 } })";
 
 std::string replaced(std::string text, const std::string& mark, const std::string& with) {
-  for (std::size_t pos = text.find(mark); pos != std::string::npos; pos = text.find(mark, pos + with.size())) {
+  for (std::size_t pos = text.find(mark); pos != std::string::npos;
+       pos = text.find(mark, pos + with.size())) {
     text.replace(pos, mark.size(), with);
   }
   return text;
@@ -123,19 +124,24 @@ const std::vector<TypedCase> kTypedCases = {
      expected_call("default_value", kSingleText, {{"$ty", "u16"}, {"$default", "\"x\""}}), ""},
     {"value_enum_after", "struct S {\n#[arg(default_value_t = Mode::Fast, value_enum)]\nmode: Mode }",
      expected_call("default_value", kSingleValueEnum, {{"$ty", "Mode"}, {"$default", "Mode::Fast"}}), ""},
-    {"value_enum_in_an_earlier_attribute", "struct S {\n#[arg(value_enum)]\n#[arg(default_value_t = Mode::Fast)]\nmode: Mode }",
+    {"value_enum_in_an_earlier_attribute",
+     "struct S {\n#[arg(value_enum)]\n#[arg(default_value_t = Mode::Fast)]\nmode: Mode }",
      expected_call("default_value", kSingleValueEnum, {{"$ty", "Mode"}, {"$default", "Mode::Fast"}}), ""},
-    {"value_enum_call_form_counts", "struct S {\n#[arg(default_value_t = Mode::Fast, value_enum(x))]\nmode: Mode }",
-     expected_call("default_value", kSingleValueEnum, {{"$ty", "Mode"}, {"$default", "Mode::Fast"}}) + ".value_enum(x)",
+    {"value_enum_call_form_counts",
+     "struct S {\n#[arg(default_value_t = Mode::Fast, value_enum(x))]\nmode: Mode }",
+     expected_call("default_value", kSingleValueEnum, {{"$ty", "Mode"}, {"$default", "Mode::Fast"}}) +
+         ".value_enum(x)",
      ""},
-    {"os_with_value_enum_is_the_text_block", "struct S {\n#[arg(default_value_os_t = Mode::Fast, value_enum)]\nmode: Mode }",
+    {"os_with_value_enum_is_the_text_block",
+     "struct S {\n#[arg(default_value_os_t = Mode::Fast, value_enum)]\nmode: Mode }",
      expected_call("default_value", kSingleValueEnum, {{"$ty", "Mode"}, {"$default", "Mode::Fast"}}), ""},
     {"os", "struct S {\n#[arg(default_value_os_t)]\npath: PathBuf }",
      expected_call("default_value", kSingleOs,
                    {{"$ty", "PathBuf"}, {"$default", "<PathBuf as ::std::default::Default>::default()"}}),
      ""},
     {"os_type_as_written", "struct S {\n#[arg(default_value_os_t = p())]\npath: Option<std::path::PathBuf> }",
-     expected_call("default_value", kSingleOs, {{"$ty", "Option<std::path::PathBuf>"}, {"$default", "p()"}}), ""},
+     expected_call("default_value", kSingleOs, {{"$ty", "Option<std::path::PathBuf>"}, {"$default", "p()"}}),
+     ""},
     {"list", "struct S {\n#[arg(default_values_t = [1, 2])]\nids: Vec<u32> }",
      expected_call("default_values", kListText, {{"$inner", "u32"}, {"$values", "[1, 2]"}}), ""},
     {"list_of_vecs", "struct S {\n#[arg(default_values_t = v())]\nids: Vec<Vec<u16>> }",
@@ -144,13 +150,16 @@ const std::vector<TypedCase> kTypedCases = {
      expected_call("default_values", kListValueEnum, {{"$inner", "Mode"}, {"$values", "[Mode::A]"}}), ""},
     {"list_os", "struct S {\n#[arg(default_values_os_t = [\"a\"])]\npaths: Vec<PathBuf> }",
      expected_call("default_values", kListOs, {{"$inner", "PathBuf"}, {"$values", "[\"a\"]"}}), ""},
-    {"list_os_value_enum", "struct S {\n#[arg(default_values_os_t = [Mode::A], value_enum)]\nmodes: Vec<Mode> }",
+    {"list_os_value_enum",
+     "struct S {\n#[arg(default_values_os_t = [Mode::A], value_enum)]\nmodes: Vec<Mode> }",
      expected_call("default_values", kListOsValueEnum, {{"$inner", "Mode"}, {"$values", "[Mode::A]"}}), ""},
-    {"two_entries_in_order", "struct S {\n#[arg(default_value_t = 1, alias = \"a\", default_value_t = 2)]\nn: u8 }",
+    {"two_entries_in_order",
+     "struct S {\n#[arg(default_value_t = 1, alias = \"a\", default_value_t = 2)]\nn: u8 }",
      expected_call("default_value", kSingleText, {{"$ty", "u8"}, {"$default", "1"}}) + ".alias(\"a\")" +
          expected_call("default_value", kSingleText, {{"$ty", "u8"}, {"$default", "2"}}),
      ""},
-    {"call_form_is_an_ordinary_call", "struct S {\n#[arg(default_value_t(5))]\nn: u8 }", ".default_value_t(5)", ""},
+    {"call_form_is_an_ordinary_call", "struct S {\n#[arg(default_value_t(5))]\nn: u8 }",
+     ".default_value_t(5)", ""},
     {"old_namespace_passes", "struct S {\n#[fenk(default_value_t = 5)]\nn: u8 }",
      expected_call("default_value", kSingleText, {{"$ty", "u8"}, {"$default", "5"}}), ""},
     // Errors, at the key.
@@ -170,7 +179,9 @@ const std::vector<TypedCase> kTypedCases = {
 [[maybe_unused]] const int kTypedRecorded = record_expected_errors(kTypedCases);
 
 // Test names, not object bytes, in CTest's listing.
-void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TypedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TypedDefaults : public testing::TestWithParam<TypedCase> {};
 
@@ -206,7 +217,8 @@ const std::vector<LevelCase> kLevelCases = {
      "1:8: #[arg(default_value_os_t)] (without an argument) can be used only on field level" + kDoc},
     {"values_without_value_on_struct", Ctor::ArgsStruct, "#[fenk(default_values_t)]\nstruct S;",
      "1:8: #[arg(default_values_t)] (without an argument) can be used only on field level" + kDoc},
-    {"os_values_on_variant", Ctor::SubcommandVariant, "enum E {\n#[tindravel(default_values_os_t = [1])]\nA }",
+    {"os_values_on_variant", Ctor::SubcommandVariant,
+     "enum E {\n#[tindravel(default_values_os_t = [1])]\nA }",
      "2:13: #[arg(default_values_os_t)] (without an argument) can be used only on field level" + kDoc},
     {"value_on_struct_in_command", Ctor::ArgsStruct, "#[command(default_value_t)]\nstruct S;",
      "1:11: Unknown `#[command(default_value_t)]` attribute (`#[arg(default_value_t)]` exists)"},
@@ -214,7 +226,9 @@ const std::vector<LevelCase> kLevelCases = {
 [[maybe_unused]] const int kLevelRecorded = record_expected_errors(kLevelCases);
 
 // Test names, not object bytes, in CTest's listing.
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LevelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TypedDefaultsLevel : public testing::TestWithParam<LevelCase> {};
 
@@ -241,7 +255,8 @@ TEST(TypedDefaultsSpans, BlockAtTheKeyInterpolationsKeepTheirOwn) {
   // `let val: u16 = <u16 as ::std::default::Default>::default();` inside the closure body.
   const TokenTree* closure_body = nullptr;
   for (const TokenTree& t : block.stream) {
-    if (t.kind != fenk::syntax::TokenKind::Group || t.delimiter != fenk::syntax::Delimiter::Parenthesis) continue;
+    if (t.kind != fenk::syntax::TokenKind::Group || t.delimiter != fenk::syntax::Delimiter::Parenthesis)
+      continue;
     for (const TokenTree& inner : t.stream) {
       if (inner.is_group(fenk::syntax::Delimiter::Brace)) closure_body = &inner;
     }

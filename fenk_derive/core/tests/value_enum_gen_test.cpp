@@ -47,7 +47,8 @@ const std::vector<ErrorCase> error_cases = {
      "2:18-2:18: `flatten` cannot be used with `value`"},
 
     {"skip on the enum", "#[value(skip)] enum E { A }", "1:9-1:9: `skip` cannot be used with `value`"},
-    {"kind check before unit variants", "#[value(skip)] enum E { A(u8) }", "1:9-1:9: `skip` cannot be used with `value`"},
+    {"kind check before unit variants", "#[value(skip)] enum E { A(u8) }",
+     "1:9-1:9: `skip` cannot be used with `value`"},
 
     {"tuple variant",
      "enum E {\n"
@@ -90,7 +91,8 @@ TEST(ValueEnumGenerator, EveryMessageIsProducedByACase) {
 
 TEST(ValueEnumGenerator, SkippedVariantsNeedNoShape) {
   const MapEnv env;
-  ParsedSource source = parse_source("enum E { A, #[value(skip)] Custom(String), #[value(skip)] B { x: u8 } }");
+  ParsedSource source =
+      parse_source("enum E { A, #[value(skip)] Custom(String), #[value(skip)] B { x: u8 } }");
   auto result = generate_value_enum(source.input, env);
   ASSERT_TRUE(result.ok()) << error_range_text(result.error(), source.lexed.map);
 }

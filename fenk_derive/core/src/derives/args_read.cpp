@@ -235,18 +235,18 @@ Result<TokenStream> emit_update_body(const std::vector<ModelledField>& fields, b
         quote(cls.span, "<#ty as fenk::FromArgMatches>::update_from_arg_matches_mut(#field, #m)?;",
               {{"ty", ty}, {"field", name}, {"m", matches}});
     TokenStream statement = cls.value != FieldTypeKind::Option
-                                      ? std::move(update)
-                                      : quote(kind.span, R"(
+                                ? std::move(update)
+                                : quote(kind.span, R"(
                 if let Some(#field) = #field.as_mut() {
                   #update
                 } else if #given {
                   *#field = Some(<#ty as fenk::FromArgMatches>::from_arg_matches_mut(#m)?);
                 })",
-                                              {{"field", name},
-                                               {"update", std::move(update)},
-                                               {"given", given_test(kind.value.tag, ty, kind.span)},
-                                               {"ty", ty},
-                                               {"m", matches}});
+                                        {{"field", name},
+                                         {"update", std::move(update)},
+                                         {"given", given_test(kind.value.tag, ty, kind.span)},
+                                         {"ty", ty},
+                                         {"m", matches}});
     append(out, quote(kind.span, "{ #access #statement }",
                       {{"access", std::move(access)}, {"statement", std::move(statement)}}));
   }

@@ -144,9 +144,9 @@ TokenStream group_registration(const std::vector<ModelledField>& fields, const I
       append(member_list, quote(call_site, "fenk::Id::from(#id)",
                                 {{"id", model::name_tokens(model::id_name(field.model))}}));
     }
-    members =
-        quote(call_site, "{ let members: [fenk::Id; #count] = [#member_list]; members }",
-              {{"count", syntax::integer_literal(count, "usize", call_site)}, {"member_list", std::move(member_list)}});
+    members = quote(call_site, "{ let members: [fenk::Id; #count] = [#member_list]; members }",
+                    {{"count", syntax::integer_literal(count, "usize", call_site)},
+                     {"member_list", std::move(member_list)}});
   }
   return quote(call_site, ".group(fenk::ArgGroup::new(#group_id).multiple(true) #group_calls.args(#members))",
                {{"group_id", model::name_tokens(model::group_id_name(parent))},

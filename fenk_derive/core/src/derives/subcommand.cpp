@@ -37,8 +37,8 @@ Result<TokenStream> generate_subcommand(const ParsedInput& input, const Env& env
 }
 
 Result<TokenStream> emit_enum_impls(const model::ItemModel& item, const syntax::TokenTree& ident,
-                                    const syntax::Generics& generics, const std::vector<ModelledVariant>& variants,
-                                    const syntax::Env& env) {
+                                    const syntax::Generics& generics,
+                                    const std::vector<ModelledVariant>& variants, const syntax::Env& env) {
   const model::Located<model::ItemKind> kind = model::located_kind(item);
   if (kind.value.tag != model::ItemKind::Tag::Command) {
     return SpannedError::at(kind.span, model::message_text(model::Message::KindCannotBeUsedWith,
@@ -74,25 +74,26 @@ Result<TokenStream> emit_enum_impls(const model::ItemModel& item, const syntax::
                              {"from_matches", std::move(from_matches)},
                              {"update", std::move(update)}}));
   syntax::append(out, impl_preamble());
-  syntax::append(out, quote(call_site,
-                            "impl #impl_generics fenk::Subcommand for #ident #ty_generics #where_clause {"
-                            "  fn augment_subcommands<'b>(__fenk_app: fenk::Command) -> fenk::Command {"
-                            "    #augment"
-                            "  }"
-                            "  fn augment_subcommands_for_update<'b>(__fenk_app: fenk::Command) -> fenk::Command {"
-                            "    #augment_for_update"
-                            "  }"
-                            "  fn has_subcommand(__fenk_name: &str) -> bool {"
-                            "    #has"
-                            "  }"
-                            "}",
-                            {{"impl_generics", split.impl_generics},
-                             {"ident", ident},
-                             {"ty_generics", split.ty_generics},
-                             {"where_clause", split.where_clause},
-                             {"augment", std::move(augment)},
-                             {"augment_for_update", std::move(augment_for_update)},
-                             {"has", std::move(has)}}));
+  syntax::append(out,
+                 quote(call_site,
+                       "impl #impl_generics fenk::Subcommand for #ident #ty_generics #where_clause {"
+                       "  fn augment_subcommands<'b>(__fenk_app: fenk::Command) -> fenk::Command {"
+                       "    #augment"
+                       "  }"
+                       "  fn augment_subcommands_for_update<'b>(__fenk_app: fenk::Command) -> fenk::Command {"
+                       "    #augment_for_update"
+                       "  }"
+                       "  fn has_subcommand(__fenk_name: &str) -> bool {"
+                       "    #has"
+                       "  }"
+                       "}",
+                       {{"impl_generics", split.impl_generics},
+                        {"ident", ident},
+                        {"ty_generics", split.ty_generics},
+                        {"where_clause", split.where_clause},
+                        {"augment", std::move(augment)},
+                        {"augment_for_update", std::move(augment_for_update)},
+                        {"has", std::move(has)}}));
   return out;
 }
 

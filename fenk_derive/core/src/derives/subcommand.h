@@ -24,9 +24,9 @@ namespace fenk::derive {
     "Only one variant can be marked with `external_subcommand`, this is the second")            \
   X(ExternalSubcommandShape,                                                                    \
     "The enum variant marked with `external_subcommand` must be a single-typed tuple, and the " \
-    "type must be either `Vec<String>` or `Vec<OsString>`.")                                   \
+    "type must be either `Vec<String>` or `Vec<OsString>`.")                                    \
   X(ExternalSubcommandType,                                                                     \
-    "The type must be either `Vec<String>` or `Vec<OsString>` to be used with "                \
+    "The type must be either `Vec<String>` or `Vec<OsString>` to be used with "                 \
     "`external_subcommand`.")                                                                   \
   X(SubcommandVariantFields, "non single-typed tuple enums are not supported")
 
@@ -46,8 +46,7 @@ std::string_view enum_message_text(EnumMessage message);
 // kind span when the enum's kind is not command, else the first error of the bodies: reading
 // back, update, registration. `env` answers the package-variable look-ups of the named fields
 // of struct-like variants, which are modelled here.
-Result<syntax::TokenStream> emit_enum_impls(const model::ItemModel& item,
-                                            const syntax::TokenTree& ident,
+Result<syntax::TokenStream> emit_enum_impls(const model::ItemModel& item, const syntax::TokenTree& ident,
                                             const syntax::Generics& generics,
                                             const std::vector<ModelledVariant>& variants,
                                             const syntax::Env& env);
@@ -65,9 +64,9 @@ Result<syntax::TokenStream> emit_enum_update(const std::vector<ModelledVariant>&
 // The body of `augment_subcommands` (override_required false) or
 // `augment_subcommands_for_update` (true), not wrapped in braces. Expects `variants` to have
 // passed `emit_enum_from_matches`.
-Result<syntax::TokenStream> emit_augment_subcommands_body(
-    const std::vector<ModelledVariant>& variants, const model::ItemModel& parent,
-    bool override_required, const syntax::Env& env);
+Result<syntax::TokenStream> emit_augment_subcommands_body(const std::vector<ModelledVariant>& variants,
+                                                          const model::ItemModel& parent,
+                                                          bool override_required, const syntax::Env& env);
 
 // The body of `has_subcommand`: a `bool` expression over `__fenk_name`.
 syntax::TokenStream emit_has_subcommand_body(const std::vector<ModelledVariant>& variants);
@@ -76,9 +75,9 @@ syntax::TokenStream emit_has_subcommand_body(const std::vector<ModelledVariant>&
 
 // The variant that collects unknown subcommands, as `emit_enum_from_matches` records it.
 struct ExternalSubcommandTarget {
-  syntax::TokenTree variant;       // the variant's identifier
-  SpanId span = call_site;         // the element type written inside `Vec<...>`
-  syntax::TokenStream string_type; // `::std::string::String` or `::std::ffi::OsString`
+  syntax::TokenTree variant;        // the variant's identifier
+  SpanId span = call_site;          // the element type written inside `Vec<...>`
+  syntax::TokenStream string_type;  // `::std::string::String` or `::std::ffi::OsString`
 };
 
 // `if __fenk_name == "<name>" && !__fenk_arg_matches.contains_id("") { return Ok(...) }` for

@@ -17,7 +17,9 @@ using syntax::quote;
 using syntax::TokenStream;
 using syntax::TokenTree;
 
-ItemKind::Tag kind_tag(const ModelledVariant& v) { return model::located_kind(v.model).value.tag; }
+ItemKind::Tag kind_tag(const ModelledVariant& v) {
+  return model::located_kind(v.model).value.tag;
+}
 
 bool is_single_tuple(const ParsedVariant& v) {
   return v.fields.kind == FieldsKind::Unnamed && v.fields.fields.size() == 1;

@@ -31,7 +31,8 @@ TokenStream deprecations_unless(const model::ItemModel& item, bool override_requ
   return override_required ? TokenStream{} : model::deprecation_tokens(item);
 }
 
-Result<TokenStream> command_statement(const ModelledVariant& v, bool override_required, const syntax::Env& env) {
+Result<TokenStream> command_statement(const ModelledVariant& v, bool override_required,
+                                      const syntax::Env& env) {
   const ParsedVariant& variant = *v.variant;
   const TokenTree subcommand = syntax::ident("__fenk_subcommand");
   TokenStream inner;
@@ -60,12 +61,12 @@ Result<TokenStream> command_statement(const ModelledVariant& v, bool override_re
       break;
     }
     case FieldsKind::Unit:
-      inner = quote(call_site,
-                    "let __fenk_subcommand = __fenk_subcommand #vinitial;"
-                    "let __fenk_subcommand = __fenk_subcommand;"
-                    "__fenk_subcommand #vfinal",
-                    {{"vinitial", model::initial_call_tokens(v.model)},
-                     {"vfinal", model::final_call_tokens(v.model)}});
+      inner = quote(
+          call_site,
+          "let __fenk_subcommand = __fenk_subcommand #vinitial;"
+          "let __fenk_subcommand = __fenk_subcommand;"
+          "__fenk_subcommand #vfinal",
+          {{"vinitial", model::initial_call_tokens(v.model)}, {"vfinal", model::final_call_tokens(v.model)}});
       break;
   }
   return quote(call_site,
@@ -101,8 +102,8 @@ Result<TokenStream> subcommand_statement(const ModelledVariant& v, bool override
   }
   TokenStream unset;
   if (override_required) {
-    unset = quote(model::located_kind(v.model).span,
-                  ".subcommand_required(false).arg_required_else_help(false)");
+    unset =
+        quote(model::located_kind(v.model).span, ".subcommand_required(false).arg_required_else_help(false)");
   }
   return quote(call_site,
                "let __fenk_app = __fenk_app.subcommand({"
@@ -207,10 +208,10 @@ TokenStream emit_has_subcommand_body(const std::vector<ModelledVariant>& variant
         break;
       case ItemKind::Tag::Flatten:
         if (!flatten_checks.empty()) flatten_checks.push_back(syntax::ident("else"));
-        syntax::append(flatten_checks,
-                       quote(call_site,
-                             "if <#ty as fenk::Subcommand>::has_subcommand(__fenk_name) { return true; }",
-                             {{"ty", single_field_type(*v.variant).tokens}}));
+        syntax::append(
+            flatten_checks,
+            quote(call_site, "if <#ty as fenk::Subcommand>::has_subcommand(__fenk_name) { return true; }",
+                  {{"ty", single_field_type(*v.variant).tokens}}));
         break;
       case ItemKind::Tag::ExternalSubcommand:
         // Every name belongs to an enum that collects unknown subcommands.

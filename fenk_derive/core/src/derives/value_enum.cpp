@@ -46,10 +46,11 @@ Result<TokenStream> emit_value_enum_impl(const model::ItemModel& item, const syn
   }
   FENK_ASSIGN(auto pairs, possible_value_exprs(variants));
   TokenStream out = impl_preamble();
-  syntax::append(out, quote(call_site, "impl fenk::ValueEnum for #ident { #value_variants #to_possible_value }",
-                            {{"ident", ident},
-                             {"value_variants", emit_value_variants(pairs)},
-                             {"to_possible_value", emit_to_possible_value(item, pairs)}}));
+  syntax::append(out,
+                 quote(call_site, "impl fenk::ValueEnum for #ident { #value_variants #to_possible_value }",
+                       {{"ident", ident},
+                        {"value_variants", emit_value_variants(pairs)},
+                        {"to_possible_value", emit_to_possible_value(item, pairs)}}));
   return out;
 }
 
@@ -60,13 +61,15 @@ Result<std::vector<PossibleValuePair>> possible_value_exprs(const std::vector<Mo
     const ParsedVariant& variant = *v.variant;
     // `A()` and `A {}` have fields in the sense that matters: they are not `Self::A`.
     if (variant.fields.kind != syntax::FieldsKind::Unit) {
-      return SpannedError::over(variant.span.first, variant.span.last,
-                                std::string(value_enum_message_text(ValueEnumMessage::ValueEnumUnitVariants)));
+      return SpannedError::over(
+          variant.span.first, variant.span.last,
+          std::string(value_enum_message_text(ValueEnumMessage::ValueEnumUnitVariants)));
     }
-    TokenStream expr = quote(variant.span.first, "{ #deprecations fenk::builder::PossibleValue::new(#name) #calls }",
-                             {{"deprecations", model::deprecation_tokens(v.model)},
-                              {"name", model::name_in_case(v.model)},
-                              {"calls", model::field_call_tokens(v.model)}});
+    TokenStream expr =
+        quote(variant.span.first, "{ #deprecations fenk::builder::PossibleValue::new(#name) #calls }",
+              {{"deprecations", model::deprecation_tokens(v.model)},
+               {"name", model::name_in_case(v.model)},
+               {"calls", model::field_call_tokens(v.model)}});
     pairs.push_back(PossibleValuePair{std::move(expr), variant.ident});
   }
   return pairs;
@@ -81,7 +84,8 @@ TokenStream emit_value_variants(const std::vector<PossibleValuePair>& pairs) {
   return quote(call_site, "fn value_variants<'a>() -> &'a [Self] { &[#list] }", {{"list", std::move(list)}});
 }
 
-TokenStream emit_to_possible_value(const model::ItemModel& item, const std::vector<PossibleValuePair>& pairs) {
+TokenStream emit_to_possible_value(const model::ItemModel& item,
+                                   const std::vector<PossibleValuePair>& pairs) {
   TokenStream arms;
   for (const PossibleValuePair& pair : pairs) {
     syntax::append(arms, quote(call_site, "Self::#variant => Some(#expr),",

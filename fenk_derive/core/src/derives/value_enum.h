@@ -11,9 +11,9 @@
 namespace fenk::derive {
 
 // Every message the ValueEnum generator raises, written once.
-#define FENK_VALUE_ENUM_MESSAGES(X)                                            \
-  X(ValueEnumOnlyEnums, "`#[derive(ValueEnum)]` only supports enums")         \
-  X(ValueEnumUnitVariants,                                                    \
+#define FENK_VALUE_ENUM_MESSAGES(X)                                   \
+  X(ValueEnumOnlyEnums, "`#[derive(ValueEnum)]` only supports enums") \
+  X(ValueEnumUnitVariants,                                            \
     "`#[derive(ValueEnum)]` only supports unit variants. Non-unit variants must be skipped")
 
 enum class ValueEnumMessage {

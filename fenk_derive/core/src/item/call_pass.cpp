@@ -7,7 +7,9 @@ namespace {
 
 using Ns = AttrNamespace;
 
-bool is_old_namespace(Ns ns) { return ns == Ns::Fenk || ns == Ns::Tindravel; }
+bool is_old_namespace(Ns ns) {
+  return ns == Ns::Fenk || ns == Ns::Tindravel;
+}
 
 TokenStream value_tokens(const EntryValue& value) {
   TokenStream tokens;
@@ -37,14 +39,15 @@ Status check_entry_namespace(ItemModel& item, const AttrEntry& entry) {
   }
   if (ns == Ns::Group && kns == Ns::Command) return {};
   if (ns != kns) {
-    return SpannedError::at(entry.ns.span,
-                            message_text(Message::ExpectedNamespace, {namespace_text(kns), namespace_text(ns)}));
+    return SpannedError::at(
+        entry.ns.span, message_text(Message::ExpectedNamespace, {namespace_text(kns), namespace_text(ns)}));
   }
   return {};
 }
 
 // A package-metadata call (bare about, author, version) appended where the entry stands.
-Status append_package_call(ItemModel& item, const AttrEntry& entry, std::string_view variable, const Env& env) {
+Status append_package_call(ItemModel& item, const AttrEntry& entry, std::string_view variable,
+                           const Env& env) {
   FENK_ASSIGN(std::optional<BuilderCall> call, call_from_package_env(entry.key, variable, env));
   if (call) item.builder_calls.push_back(std::move(*call));
   return {};
@@ -241,8 +244,9 @@ Status check_explicit_calls(const ItemModel& item) {
   const std::string method = call->method.ident_as_written();
   switch (item.kind.value.tag) {
     case ItemKind::Tag::Skip:
-      return SpannedError::at(call->method.span,
-                              message_text(Message::CannotUseWithSkip, {method, namespace_text(item.kind.value.skip_ns)}));
+      return SpannedError::at(
+          call->method.span,
+          message_text(Message::CannotUseWithSkip, {method, namespace_text(item.kind.value.skip_ns)}));
     case ItemKind::Tag::FromGlobal:
       return SpannedError::at(call->method.span, message_text(Message::CannotUseWithFromGlobal, {method}));
     case ItemKind::Tag::Arg:
@@ -275,13 +279,15 @@ Status require_namespace(const AttrEntry& entry, std::initializer_list<AttrNames
     if (!list.empty()) list += ", ";
     list += "`#[" + std::string(namespace_text(a)) + "(" + key + ")]`";
   }
-  return SpannedError::at(entry.key.span, message_text(Message::UnknownAttribute, {namespace_text(ns), key, list}));
+  return SpannedError::at(entry.key.span,
+                          message_text(Message::UnknownAttribute, {namespace_text(ns), key, list}));
 }
 
 DeprecationNote note_old_namespace(std::string_view version, AttrNamespace old_ns, AttrNamespace kind_ns,
                                    SpanId span) {
-  return DeprecationNote{span, std::string(note_old_attribute_id), std::string(version),
-                         fill_template(note_old_attribute, {namespace_text(old_ns), namespace_text(kind_ns)})};
+  return DeprecationNote{
+      span, std::string(note_old_attribute_id), std::string(version),
+      fill_template(note_old_attribute, {namespace_text(old_ns), namespace_text(kind_ns)})};
 }
 
 }  // namespace fenk::model

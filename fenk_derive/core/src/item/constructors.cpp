@@ -19,10 +19,10 @@ Status apply_attribute_passes(ItemModel& item, const std::vector<Attribute>& att
 
 Result<ItemModel> model_command_container(const ParsedInput& input, ItemName name, const Env& env) {
   const SpanId at = input.ident.span;
-  ItemModel item = new_item_model(std::move(name), input.ident, std::nullopt,
-                                  Located<CaseStyle>(CaseStyle::Kebab, at),
-                                  Located<CaseStyle>(CaseStyle::ScreamingSnake, at),
-                                  Located<ItemKind>(make_kind(Tag::Command, Located<FieldTypeKind>(FieldTypeKind::Other, at)), at));
+  ItemModel item = new_item_model(
+      std::move(name), input.ident, std::nullopt, Located<CaseStyle>(CaseStyle::Kebab, at),
+      Located<CaseStyle>(CaseStyle::ScreamingSnake, at),
+      Located<ItemKind>(make_kind(Tag::Command, Located<FieldTypeKind>(FieldTypeKind::Other, at)), at));
   FENK_TRY(apply_attribute_passes(item, input.attrs, env));
   record_doc_calls(item, input.attrs, "about", "long_about");
   return item;
@@ -48,10 +48,9 @@ Result<ItemModel> model_subcommand_enum(const ParsedInput& input, ItemName name,
 
 Result<ItemModel> model_value_enum(const ParsedInput& input, ItemName name, const Env& env) {
   const SpanId at = input.ident.span;
-  ItemModel item = new_item_model(std::move(name), input.ident, std::nullopt,
-                                  Located<CaseStyle>(CaseStyle::Kebab, at),
-                                  Located<CaseStyle>(CaseStyle::ScreamingSnake, at),
-                                  Located<ItemKind>(make_kind(Tag::Value), at));
+  ItemModel item = new_item_model(
+      std::move(name), input.ident, std::nullopt, Located<CaseStyle>(CaseStyle::Kebab, at),
+      Located<CaseStyle>(CaseStyle::ScreamingSnake, at), Located<ItemKind>(make_kind(Tag::Value), at));
   FENK_TRY(apply_attribute_passes(item, input.attrs, env));
   // The enum's doc comment is not used: its variants carry the help.
   if (const BuilderCall* call = first_explicit_call(item)) {
@@ -64,9 +63,9 @@ Result<ItemModel> model_value_enum(const ParsedInput& input, ItemName name, cons
 Result<ItemModel> model_struct_field(const ParsedField& field, Located<CaseStyle> name_case,
                                      Located<CaseStyle> env_case, const Env& env) {
   if (!field.ident) throw InternalError("model_struct_field: a field without an identifier");
-  ItemModel item = new_item_model(ItemName::derived(*field.ident), *field.ident, field.ty, std::move(name_case),
-                                  std::move(env_case),
-                                  Located<ItemKind>(make_kind(Tag::Arg, classify_field_type(field.ty)), field.span.first));
+  ItemModel item = new_item_model(
+      ItemName::derived(*field.ident), *field.ident, field.ty, std::move(name_case), std::move(env_case),
+      Located<ItemKind>(make_kind(Tag::Arg, classify_field_type(field.ty)), field.span.first));
   FENK_TRY(apply_attribute_passes(item, field.attrs, env));
   if (item.kind.value.tag == Tag::Arg) record_doc_calls(item, field.attrs, "help", "long_help");
   if (item.kind.value.tag == Tag::Subcommand && first_explicit_call(item) != nullptr) {
@@ -79,11 +78,13 @@ Result<ItemModel> model_struct_field(const ParsedField& field, Located<CaseStyle
 Result<ItemModel> model_subcommand_variant(const ParsedVariant& variant, Located<CaseStyle> name_case,
                                            Located<CaseStyle> env_case, const Env& env) {
   const SpanId at = variant.span.first;
-  const bool one_unnamed = variant.fields.kind == syntax::FieldsKind::Unnamed && variant.fields.fields.size() == 1;
+  const bool one_unnamed =
+      variant.fields.kind == syntax::FieldsKind::Unnamed && variant.fields.fields.size() == 1;
   Located<FieldTypeKind> cls = one_unnamed ? classify_field_type(variant.fields.fields.front().ty)
                                            : Located<FieldTypeKind>(FieldTypeKind::Other, at);
-  ItemModel item = new_item_model(ItemName::derived(variant.ident), variant.ident, std::nullopt, std::move(name_case),
-                                  std::move(env_case), Located<ItemKind>(make_kind(Tag::Command, std::move(cls)), at));
+  ItemModel item =
+      new_item_model(ItemName::derived(variant.ident), variant.ident, std::nullopt, std::move(name_case),
+                     std::move(env_case), Located<ItemKind>(make_kind(Tag::Command, std::move(cls)), at));
   FENK_TRY(apply_attribute_passes(item, variant.attrs, env));
   if (item.kind.value.tag == Tag::Command || item.kind.value.tag == Tag::Subcommand) {
     record_doc_calls(item, variant.attrs, "about", "long_about");
@@ -95,8 +96,9 @@ Result<ItemModel> model_subcommand_variant(const ParsedVariant& variant, Located
 Result<ItemModel> model_value_enum_variant(const ParsedVariant& variant, Located<CaseStyle> name_case,
                                            Located<CaseStyle> env_case, const Env& env) {
   const SpanId at = variant.span.first;
-  ItemModel item = new_item_model(ItemName::derived(variant.ident), variant.ident, std::nullopt, std::move(name_case),
-                                  std::move(env_case), Located<ItemKind>(make_kind(Tag::Value), at));
+  ItemModel item =
+      new_item_model(ItemName::derived(variant.ident), variant.ident, std::nullopt, std::move(name_case),
+                     std::move(env_case), Located<ItemKind>(make_kind(Tag::Value), at));
   FENK_TRY(apply_attribute_passes(item, variant.attrs, env));
   if (item.kind.value.tag == Tag::Value) record_doc_calls(item, variant.attrs, "help", std::nullopt);
   return item;

@@ -28,20 +28,36 @@ TokenStream optional_chain(const std::optional<BuilderCall>& call) {
 
 }  // namespace
 
-const ItemName& id_name(const ItemModel& item) { return item.name; }
-const ItemName& group_id_name(const ItemModel& item) { return item.group_id; }
+const ItemName& id_name(const ItemModel& item) {
+  return item.name;
+}
+const ItemName& group_id_name(const ItemModel& item) {
+  return item.group_id;
+}
 
-TokenStream name_in_case(const ItemModel& item) { return convert_name_case(item.name, item.name_case.value); }
+TokenStream name_in_case(const ItemModel& item) {
+  return convert_name_case(item.name, item.name_case.value);
+}
 
 TokenStream value_name_literal(const ItemModel& item) {
   return convert_name_case(item.name, CaseStyle::ScreamingSnake);
 }
 
-Located<CaseStyle> name_case(const ItemModel& item) { return item.name_case; }
-Located<CaseStyle> env_case(const ItemModel& item) { return item.env_case; }
-Located<ItemKind> located_kind(const ItemModel& item) { return item.kind; }
-bool positional(const ItemModel& item) { return item.is_positional; }
-bool group_skipped(const ItemModel& item) { return item.is_group_skipped; }
+Located<CaseStyle> name_case(const ItemModel& item) {
+  return item.name_case;
+}
+Located<CaseStyle> env_case(const ItemModel& item) {
+  return item.env_case;
+}
+Located<ItemKind> located_kind(const ItemModel& item) {
+  return item.kind;
+}
+bool positional(const ItemModel& item) {
+  return item.is_positional;
+}
+bool group_skipped(const ItemModel& item) {
+  return item.is_group_skipped;
+}
 
 TokenStream field_call_tokens(const ItemModel& item) {
   TokenStream out = chain(item.doc_calls);
@@ -49,7 +65,9 @@ TokenStream field_call_tokens(const ItemModel& item) {
   return out;
 }
 
-TokenStream final_call_tokens(const ItemModel& item) { return field_call_tokens(item); }
+TokenStream final_call_tokens(const ItemModel& item) {
+  return field_call_tokens(item);
+}
 
 TokenStream initial_call_tokens(const ItemModel& item) {
   TokenStream out = optional_chain(item.display_order);
@@ -57,9 +75,15 @@ TokenStream initial_call_tokens(const ItemModel& item) {
   return out;
 }
 
-TokenStream display_order_tokens(const ItemModel& item) { return optional_chain(item.display_order); }
-TokenStream help_heading_tokens(const ItemModel& item) { return optional_chain(item.help_heading); }
-TokenStream group_call_tokens(const ItemModel& item) { return chain(item.group_calls); }
+TokenStream display_order_tokens(const ItemModel& item) {
+  return optional_chain(item.display_order);
+}
+TokenStream help_heading_tokens(const ItemModel& item) {
+  return optional_chain(item.help_heading);
+}
+TokenStream group_call_tokens(const ItemModel& item) {
+  return chain(item.group_calls);
+}
 
 const BuilderCall* default_value_call(const ItemModel& item) {
   for (const BuilderCall& call : item.builder_calls) {
@@ -69,7 +93,9 @@ const BuilderCall* default_value_call(const ItemModel& item) {
 }
 
 // Notes are kept on the model for the record only; nothing reaches the generated code.
-TokenStream deprecation_tokens(const ItemModel&) { return {}; }
+TokenStream deprecation_tokens(const ItemModel&) {
+  return {};
+}
 
 TokenStream name_tokens(const ItemName& name) {
   if (const auto* explicit_name = std::get_if<ItemName::Explicit>(&name.form)) return explicit_name->tokens;
@@ -82,6 +108,8 @@ TokenStream call_tokens(const BuilderCall& call) {
   return out;
 }
 
-const TokenStream& same_ref(const BuilderCall& call) { return call.args; }
+const TokenStream& same_ref(const BuilderCall& call) {
+  return call.args;
+}
 
 }  // namespace fenk::model

@@ -103,8 +103,9 @@ Status apply_kind_entries(ItemModel& item, const std::vector<AttrEntry>& entries
 
 Status change_kind(ItemModel& item, Located<ItemKind> new_kind) {
   if (!change_allowed(item.kind.value.tag, new_kind.value.tag)) {
-    return SpannedError::at(new_kind.span, message_text(Message::KindCannotBeUsedWith,
-                                                        {kind_text(new_kind.value), kind_text(item.kind.value)}));
+    return SpannedError::at(
+        new_kind.span,
+        message_text(Message::KindCannotBeUsedWith, {kind_text(new_kind.value), kind_text(item.kind.value)}));
   }
   item.kind = std::move(new_kind);
   return {};

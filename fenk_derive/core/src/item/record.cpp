@@ -28,7 +28,7 @@ ItemModel new_item_model(ItemName name, TokenTree identifier, std::optional<Decl
 
 std::string_view kind_text(const ItemKind& kind) {
   switch (kind.tag) {
-#define FENK_X(name, text)     \
+#define FENK_X(name, text)  \
   case ItemKind::Tag::name: \
     return text;
     FENK_ITEM_KINDS(FENK_X)

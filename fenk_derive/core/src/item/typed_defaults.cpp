@@ -52,7 +52,8 @@ TokenStream single_block(SpanId span, BlockForm form, const TokenStream& ty, con
                    {{"ty", ty}, {"default", dflt}});
     case BlockForm::Os:
       return quote(span,
-                   "{ static DEFAULT_VALUE: ::std::sync::OnceLock<::std::ffi::OsString> = ::std::sync::OnceLock::new();"
+                   "{ static DEFAULT_VALUE: ::std::sync::OnceLock<::std::ffi::OsString> = "
+                   "::std::sync::OnceLock::new();"
                    "  let s = DEFAULT_VALUE.get_or_init(|| {"
                    "    let val: #ty = #default;"
                    "    ::std::ffi::OsString::from(val)"
@@ -64,7 +65,8 @@ TokenStream single_block(SpanId span, BlockForm form, const TokenStream& ty, con
   return {};
 }
 
-TokenStream list_block(SpanId span, BlockForm form, bool os, const TokenStream& inner, const TokenStream& values) {
+TokenStream list_block(SpanId span, BlockForm form, bool os, const TokenStream& inner,
+                       const TokenStream& values) {
   TokenStream to_text;
   switch (form) {
     case BlockForm::Text:
@@ -74,22 +76,27 @@ TokenStream list_block(SpanId span, BlockForm form, bool os, const TokenStream& 
       to_text = quote(span, "|val| val.borrow().into()");
       break;
     case BlockForm::ValueEnum:
-      to_text = os ? quote(span,
-                           "|val| { fenk::ValueEnum::to_possible_value(val.borrow()).unwrap().get_name().to_owned()"
-                           ".into() }")
-                   : quote(span,
-                           "|val| { fenk::ValueEnum::to_possible_value(val.borrow()).unwrap().get_name().to_owned() }");
+      to_text =
+          os ? quote(span,
+                     "|val| { fenk::ValueEnum::to_possible_value(val.borrow()).unwrap().get_name().to_owned()"
+                     ".into() }")
+             : quote(span,
+                     "|val| { "
+                     "fenk::ValueEnum::to_possible_value(val.borrow()).unwrap().get_name().to_owned() }");
       break;
   }
   if (os) {
     return quote(span,
                  "{ {"
-                 "  fn iter_to_vals<T>(iterable: impl IntoIterator<Item = T>) -> impl Iterator<Item = ::std::ffi::OsString>"
+                 "  fn iter_to_vals<T>(iterable: impl IntoIterator<Item = T>) -> impl Iterator<Item = "
+                 "::std::ffi::OsString>"
                  "  where T: ::std::borrow::Borrow< #inner> {"
                  "    iterable.into_iter().map(#to_text)"
                  "  }"
-                 "  static DEFAULT_STRINGS: ::std::sync::OnceLock<Vec<::std::ffi::OsString>> = ::std::sync::OnceLock::new();"
-                 "  static DEFAULT_VALUES: ::std::sync::OnceLock<Vec<&::std::ffi::OsStr>> = ::std::sync::OnceLock::new();"
+                 "  static DEFAULT_STRINGS: ::std::sync::OnceLock<Vec<::std::ffi::OsString>> = "
+                 "::std::sync::OnceLock::new();"
+                 "  static DEFAULT_VALUES: ::std::sync::OnceLock<Vec<&::std::ffi::OsStr>> = "
+                 "::std::sync::OnceLock::new();"
                  "  DEFAULT_VALUES.get_or_init(|| {"
                  "    DEFAULT_STRINGS.get_or_init(|| iter_to_vals(#values).collect())"
                  "      .iter().map(::std::ffi::OsString::as_os_str).collect()"
@@ -123,7 +130,9 @@ Result<BuilderCall> typed_default_call(const AttrEntry& entry, const ItemModel& 
   if (!item.declared_type) return at_key(entry, Message::OnlyOnFieldLevel);
   const DeclaredType& ty = *item.declared_type;
   const SpanId span = entry.key.span;
-  const BlockForm form = has_value_enum_entry(entries) ? BlockForm::ValueEnum : os ? BlockForm::Os : BlockForm::Text;
+  const BlockForm form = has_value_enum_entry(entries) ? BlockForm::ValueEnum
+                         : os                          ? BlockForm::Os
+                                                       : BlockForm::Text;
 
   if (!plural) {
     // #[arg(default_value_t)], #[arg(default_value_t = expr)], and the _os_t forms

@@ -43,21 +43,33 @@ struct PathSegment {
 };
 
 struct TypePath {
-  bool qself = false;         // `<T as Trait>::X` or `<T>::X`
-  bool leading_colon = false; // `::std::...`
+  bool qself = false;          // `<T as Trait>::X` or `<T>::X`
+  bool leading_colon = false;  // `::std::...`
   std::vector<PathSegment> segments;
 };
 
 enum class TypeKind {
-  Path, Tuple, Group /* invisible */, Paren, Reference, Ptr, Slice, Array, BareFn,
-  ImplTrait, TraitObject, Never, Infer, Macro
+  Path,
+  Tuple,
+  Group /* invisible */,
+  Paren,
+  Reference,
+  Ptr,
+  Slice,
+  Array,
+  BareFn,
+  ImplTrait,
+  TraitObject,
+  Never,
+  Infer,
+  Macro
 };
 
 // A declared type.
 struct Type {
   TypeKind kind = TypeKind::Infer;
-  TokenStream tokens;        // as written (an invisible group is one Group token)
-  TypePath path;             // TypeKind::Path
+  TokenStream tokens;  // as written (an invisible group is one Group token)
+  TypePath path;       // TypeKind::Path
   // Tuple: its elements. Group, Paren, Reference, Ptr, Slice, Array: the one inner type.
   std::vector<Type> elems;
 };
@@ -68,12 +80,12 @@ struct Attribute {
   enum class Style { Outer, Inner };
   enum class Meta { Path, List, NameValue };
   Style style = Style::Outer;
-  TokenStream path;          // the path tokens as written (`doc`, `fenk::arg`, `::arg`)
+  TokenStream path;  // the path tokens as written (`doc`, `fenk::arg`, `::arg`)
   Meta meta = Meta::Path;
-  TokenTree list;            // Meta::List: the delimited group after the path (any delimiter)
-  TokenTree eq;              // Meta::NameValue: the `=`
-  Expr value;                // Meta::NameValue: the value
-  SpanRange span;            // `#` to `]`
+  TokenTree list;  // Meta::List: the delimited group after the path (any delimiter)
+  TokenTree eq;    // Meta::NameValue: the `=`
+  Expr value;      // Meta::NameValue: the value
+  SpanRange span;  // `#` to `]`
 
   // The single identifier the path consists of (no leading `::`, one segment), or null.
   const TokenTree* single_ident() const;
@@ -82,9 +94,9 @@ struct Attribute {
 struct ParsedField {
   std::vector<Attribute> attrs;
   TokenStream vis;
-  std::optional<TokenTree> ident;   // named fields only
+  std::optional<TokenTree> ident;  // named fields only
   DeclaredType ty;
-  SpanRange span;                   // first token (attributes included) to last
+  SpanRange span;  // first token (attributes included) to last
 };
 
 enum class FieldsKind { Named, Unnamed, Unit };
@@ -99,17 +111,17 @@ struct ParsedVariant {
   TokenTree ident;
   Fields fields;
   std::optional<Expr> discriminant;
-  SpanRange span;                   // attributes to discriminant
+  SpanRange span;  // attributes to discriminant
 };
 
 struct GenericParam {
   enum class Kind { Lifetime, Type, Const };
   Kind kind = Kind::Type;
-  TokenStream attrs;         // outer attributes written on the parameter
-  TokenStream name;          // `'a` (two tokens), `T`, or `N`
-  TokenStream bounds;        // after `:` (lifetime/type), without the `:`; empty if none
-  TokenStream const_type;    // Const: the type after `:`
-  TokenStream default_value; // after `=`, without the `=`; empty if none
+  TokenStream attrs;          // outer attributes written on the parameter
+  TokenStream name;           // `'a` (two tokens), `T`, or `N`
+  TokenStream bounds;         // after `:` (lifetime/type), without the `:`; empty if none
+  TokenStream const_type;     // Const: the type after `:`
+  TokenStream default_value;  // after `=`, without the `=`; empty if none
 };
 
 struct Generics {
@@ -129,12 +141,12 @@ SplitGenerics split_for_impl(const Generics& generics);
 enum class DataKind { Struct, Enum, Union };
 
 struct ParsedInput {
-  std::vector<Attribute> attrs;   // outer attributes, in source order
+  std::vector<Attribute> attrs;  // outer attributes, in source order
   TokenStream vis;
   TokenTree ident;
   Generics generics;
   DataKind data = DataKind::Struct;
-  Fields fields;                  // Struct (any kind) and Union (named)
+  Fields fields;                        // Struct (any kind) and Union (named)
   std::vector<ParsedVariant> variants;  // Enum
 };
 

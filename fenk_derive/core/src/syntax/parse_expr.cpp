@@ -13,7 +13,9 @@ namespace {
 // Binding strength of binary operators, loosest first.
 enum class Prec { Assign = 1, Range, Or, And, Compare, BitOr, BitXor, BitAnd, Shift, Arith, Term, Cast };
 
-Prec tighter(Prec p) { return static_cast<Prec>(static_cast<int>(p) + 1); }
+Prec tighter(Prec p) {
+  return static_cast<Prec>(static_cast<int>(p) + 1);
+}
 
 // The binary operator next and its precedence; false when none comes next.
 bool peek_binary(const ParseStream& in, std::string_view& op, Prec& prec) {
@@ -27,13 +29,13 @@ bool peek_binary(const ParseStream& in, std::string_view& op, Prec& prec) {
     std::string_view op;
     Prec prec;
   } kBinaryOperators[] = {
-      {"=", Prec::Assign},   {"+=", Prec::Assign},  {"-=", Prec::Assign},   {"*=", Prec::Assign},
-      {"/=", Prec::Assign},  {"%=", Prec::Assign},  {"^=", Prec::Assign},   {"&=", Prec::Assign},
-      {"|=", Prec::Assign},  {"<<=", Prec::Assign}, {">>=", Prec::Assign},  {"..", Prec::Range},
-      {"..=", Prec::Range},  {"||", Prec::Or},      {"&&", Prec::And},      {"==", Prec::Compare},
-      {"!=", Prec::Compare}, {"<", Prec::Compare},  {">", Prec::Compare},   {"<=", Prec::Compare},
-      {">=", Prec::Compare}, {"|", Prec::BitOr},    {"^", Prec::BitXor},    {"&", Prec::BitAnd},
-      {"<<", Prec::Shift},   {">>", Prec::Shift},   {"+", Prec::Arith},     {"-", Prec::Arith},
+      {"=", Prec::Assign},   {"+=", Prec::Assign},  {"-=", Prec::Assign},  {"*=", Prec::Assign},
+      {"/=", Prec::Assign},  {"%=", Prec::Assign},  {"^=", Prec::Assign},  {"&=", Prec::Assign},
+      {"|=", Prec::Assign},  {"<<=", Prec::Assign}, {">>=", Prec::Assign}, {"..", Prec::Range},
+      {"..=", Prec::Range},  {"||", Prec::Or},      {"&&", Prec::And},     {"==", Prec::Compare},
+      {"!=", Prec::Compare}, {"<", Prec::Compare},  {">", Prec::Compare},  {"<=", Prec::Compare},
+      {">=", Prec::Compare}, {"|", Prec::BitOr},    {"^", Prec::BitXor},   {"&", Prec::BitAnd},
+      {"<<", Prec::Shift},   {">>", Prec::Shift},   {"+", Prec::Arith},    {"-", Prec::Arith},
       {"*", Prec::Term},     {"/", Prec::Term},     {"%", Prec::Term},
   };
   for (const auto& entry : kBinaryOperators) {
@@ -45,7 +47,9 @@ bool peek_binary(const ParseStream& in, std::string_view& op, Prec& prec) {
   return false;
 }
 
-bool peek_range_op(const ParseStream& in) { return peek_op(in, "..") || peek_op(in, "..="); }
+bool peek_range_op(const ParseStream& in) {
+  return peek_op(in, "..") || peek_op(in, "..=");
+}
 
 // The token just taken was a brace group (an expression that ended in a block).
 bool ended_with_block(ParseStream& in) {
@@ -73,8 +77,8 @@ bool can_start_expr(const ParseStream& in, ExprContext ctx) {
     }
     case TokenKind::Ident:
       if (t->raw || !is_keyword(t->text)) return true;
-      for (std::string_view kw : {"true", "false", "self", "Self", "super", "crate", "if", "match", "loop", "while",
-                                  "for", "unsafe", "async", "move", "return", "break", "continue"}) {
+      for (std::string_view kw : {"true", "false", "self", "Self", "super", "crate", "if", "match", "loop",
+                                  "while", "for", "unsafe", "async", "move", "return", "break", "continue"}) {
         if (t->text == kw) return true;
       }
       return t->text == "const" && in.peek_group(Delimiter::Brace, 1);
@@ -113,7 +117,9 @@ Status skip_pattern(ParseStream& in, const std::function<bool(const ParseStream&
   return {};
 }
 
-bool peek_colon(const ParseStream& in) { return in.peek_punct(':') && !peek_path_sep(in); }
+bool peek_colon(const ParseStream& in) {
+  return in.peek_punct(':') && !peek_path_sep(in);
+}
 
 Status expect_block(ParseStream& in) {
   if (!in.peek_group(Delimiter::Brace)) return error_at_next(in, ParseMessage::ExpectedBlock);
@@ -187,7 +193,8 @@ Status parse_expr_path_segments(ParseStream& in) {
   for (;;) {
     const TokenTree* t = in.peek();
     if (t == nullptr || !is_path_segment_ident(*t)) {
-      if (t != nullptr && t->is_ident()) return error_at_next(in, ParseMessage::ExpectedIdentFoundKeyword, t->text);
+      if (t != nullptr && t->is_ident())
+        return error_at_next(in, ParseMessage::ExpectedIdentFoundKeyword, t->text);
       return error_at_next(in, ParseMessage::ExpectedIdent);
     }
     in.next();
@@ -418,7 +425,8 @@ Status parse_postfix(ParseStream& in, ExprContext ctx) {
         continue;
       }
       if (t == nullptr || !t->is_ident() || (!t->raw && is_keyword(t->text) && !t->is_ident("await"))) {
-        if (t != nullptr && t->is_ident()) return error_at_next(in, ParseMessage::ExpectedIdentFoundKeyword, t->text);
+        if (t != nullptr && t->is_ident())
+          return error_at_next(in, ParseMessage::ExpectedIdentFoundKeyword, t->text);
         return error_at_next(in, ParseMessage::ExpectedIdent);
       }
       in.next();
@@ -426,7 +434,8 @@ Status parse_postfix(ParseStream& in, ExprContext ctx) {
         take_op(in, "::");
         std::vector<GenericArgument> args;
         FENK_TRY(parse_angle_bracketed_args(in, args));
-        if (!in.peek_group(Delimiter::Parenthesis)) return error_at_next(in, ParseMessage::ExpectedPunct, "(");
+        if (!in.peek_group(Delimiter::Parenthesis))
+          return error_at_next(in, ParseMessage::ExpectedPunct, "(");
       }
     } else if (in.peek_group(Delimiter::Parenthesis)) {
       ParseStream args = group_stream(in, in.next());
@@ -524,8 +533,8 @@ bool peek_item_start(const ParseStream& in) {
   const TokenTree* t = in.peek();
   if (t == nullptr || !t->is_ident() || t->raw) return false;
   const std::string& kw = t->text;
-  for (std::string_view item : {"fn", "struct", "enum", "trait", "impl", "mod", "use", "static", "type", "extern",
-                                "pub", "macro"}) {
+  for (std::string_view item :
+       {"fn", "struct", "enum", "trait", "impl", "mod", "use", "static", "type", "extern", "pub", "macro"}) {
     if (kw == item) return true;
   }
   const TokenTree* after = in.peek(1);
@@ -545,7 +554,8 @@ Status skip_item(ParseStream& in) {
     if (t == nullptr) break;
     if (t->is_ident("pub")) {
       n += in.peek_group(Delimiter::Parenthesis, n + 1) ? 2 : 1;
-    } else if (t->is_ident("unsafe") || t->is_ident("async") || t->is_ident("default") || t->is_ident("safe")) {
+    } else if (t->is_ident("unsafe") || t->is_ident("async") || t->is_ident("default") ||
+               t->is_ident("safe")) {
       ++n;
     } else if (t->is_ident("extern") && in.peek_literal(n + 1)) {
       n += 2;
@@ -569,7 +579,8 @@ Status skip_item(ParseStream& in) {
 // let p: T = e else { .. };
 Status parse_let_statement(ParseStream& in) {
   in.next();
-  FENK_TRY(skip_pattern(in, [](const ParseStream& s) { return peek_op(s, "=") || peek_colon(s) || s.peek_punct(';'); }));
+  FENK_TRY(skip_pattern(
+      in, [](const ParseStream& s) { return peek_op(s, "=") || peek_colon(s) || s.peek_punct(';'); }));
   if (peek_colon(in)) {
     in.next();
     FENK_TRY(parse_type_with(in, true));
@@ -614,7 +625,9 @@ Status parse_statement(ParseStream& in) {
 
 }  // namespace
 
-Status parse_expr_in(ParseStream& in, ExprContext ctx) { return parse_expr_bp(in, ctx, Prec::Assign); }
+Status parse_expr_in(ParseStream& in, ExprContext ctx) {
+  return parse_expr_bp(in, ctx, Prec::Assign);
+}
 
 // { let x = 1; f(x); x }
 Status parse_block(ParseStream& in) {

@@ -11,26 +11,26 @@
 namespace fenk::syntax::detail {
 
 // Every message the parser raises, written once. `{}` is filled by `parse_message`.
-#define FENK_PARSE_MESSAGES(X)                                           \
-  X(ExpectedIdent, "expected identifier")                                \
-  X(ExpectedIdentFoundKeyword, "expected identifier, found keyword `{}`") \
-  X(ExpectedPunct, "expected `{}`")                                      \
-  X(ExpectedExpression, "expected an expression")                        \
-  X(ExpectedType, "expected type")                                       \
-  X(ExpectedPtrMutability, "expected `mut` or `const` in raw pointer type") \
-  X(ExpectedLifetime, "expected lifetime")                               \
-  X(ExpectedBound, "expected trait or lifetime")                         \
-  X(ExpectedGenericArgument, "expected generic argument")                \
-  X(ExpectedGenericParam, "expected generic parameter")                  \
-  X(ExpectedBlock, "expected `{`")                                       \
-  X(ExpectedPattern, "expected pattern")                                 \
-  X(ExpectedItemKind, "expected `struct`, `enum` or `union`")            \
-  X(ExpectedStructBody, "expected `where`, `{`, `(` or `;`")             \
-  X(ExpectedAttributeInput, "expected `=`, `(`, `[` or `{` after the attribute path") \
+#define FENK_PARSE_MESSAGES(X)                                                         \
+  X(ExpectedIdent, "expected identifier")                                              \
+  X(ExpectedIdentFoundKeyword, "expected identifier, found keyword `{}`")              \
+  X(ExpectedPunct, "expected `{}`")                                                    \
+  X(ExpectedExpression, "expected an expression")                                      \
+  X(ExpectedType, "expected type")                                                     \
+  X(ExpectedPtrMutability, "expected `mut` or `const` in raw pointer type")            \
+  X(ExpectedLifetime, "expected lifetime")                                             \
+  X(ExpectedBound, "expected trait or lifetime")                                       \
+  X(ExpectedGenericArgument, "expected generic argument")                              \
+  X(ExpectedGenericParam, "expected generic parameter")                                \
+  X(ExpectedBlock, "expected `{`")                                                     \
+  X(ExpectedPattern, "expected pattern")                                               \
+  X(ExpectedItemKind, "expected `struct`, `enum` or `union`")                          \
+  X(ExpectedStructBody, "expected `where`, `{`, `(` or `;`")                           \
+  X(ExpectedAttributeInput, "expected `=`, `(`, `[` or `{` after the attribute path")  \
   X(InnerAttributeNotPermitted, "an inner attribute is not permitted in this context") \
-  X(ChainedComparison, "comparison operators cannot be chained")         \
-  X(ChainedRange, "range operators cannot be chained")                   \
-  X(UnexpectedToken, "unexpected token")                                 \
+  X(ChainedComparison, "comparison operators cannot be chained")                       \
+  X(ChainedRange, "range operators cannot be chained")                                 \
+  X(UnexpectedToken, "unexpected token")                                               \
   X(TooDeeplyNested, "too deeply nested")
 
 enum class ParseMessage {

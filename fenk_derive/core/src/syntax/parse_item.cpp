@@ -14,7 +14,9 @@ using detail::peek_lifetime;
 using detail::peek_op;
 using detail::peek_path_sep;
 
-bool peek_colon(const ParseStream& in) { return in.peek_punct(':') && !peek_path_sep(in); }
+bool peek_colon(const ParseStream& in) {
+  return in.peek_punct(':') && !peek_path_sep(in);
+}
 
 // The span of the token just taken (the call site when none was).
 SpanId previous_span(ParseStream& in) {
@@ -40,7 +42,8 @@ Result<std::vector<Attribute>> parse_outer_attributes(ParseStream& in) {
 // `in path`. Anything else (`pub (u8, u16)` in a tuple struct) is a type after a bare `pub`.
 Result<bool> restricted_visibility(const ParseStream& in, const TokenTree& group) {
   const TokenStream& inner = group.stream;
-  if (inner.size() == 1 && (inner[0].is_ident("crate") || inner[0].is_ident("self") || inner[0].is_ident("super")))
+  if (inner.size() == 1 &&
+      (inner[0].is_ident("crate") || inner[0].is_ident("self") || inner[0].is_ident("super")))
     return true;
   if (inner.empty() || !inner[0].is_ident("in")) return false;
   // pub(in a::b)
@@ -295,7 +298,8 @@ Status parse_braced_body(ParseStream& in, ParsedInput& input) {
 Result<Attribute> ParseStream::parse_outer_attribute() {
   Attribute attr;
   FENK_ASSIGN(TokenTree pound, expect_punct('#'));
-  if (peek_punct('!')) return SpannedError::at(pound.span, detail::parse_message(ParseMessage::InnerAttributeNotPermitted));
+  if (peek_punct('!'))
+    return SpannedError::at(pound.span, detail::parse_message(ParseMessage::InnerAttributeNotPermitted));
   if (!peek_group(Delimiter::Bracket)) return error_at_next(*this, ParseMessage::ExpectedPunct, "[");
   const TokenTree& group = next();
   // A macro's `#[$m:meta]` puts the attribute's contents in an invisible group.

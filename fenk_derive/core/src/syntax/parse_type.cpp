@@ -9,8 +9,12 @@ namespace {
 
 Status parse_type_path_segments(ParseStream& in, TypePath& path);
 
-bool peek_plus(const ParseStream& in) { return peek_op(in, "+"); }
-bool peek_plus_at(const ParseStream& in, std::size_t n) { return peek_op(in, "+", n); }
+bool peek_plus(const ParseStream& in) {
+  return peek_op(in, "+");
+}
+bool peek_plus_at(const ParseStream& in, std::size_t n) {
+  return peek_op(in, "+", n);
+}
 
 // `:` that is no `::`.
 bool peek_colon(const ParseStream& in, std::size_t n = 0) {
@@ -151,7 +155,8 @@ Result<GenericArgument> parse_generic_argument(ParseStream& in) {
 Status parse_type_path_segment(ParseStream& in, TypePath& path) {
   const TokenTree* t = in.peek();
   if (t == nullptr || !is_path_segment_ident(*t)) {
-    if (t != nullptr && t->is_ident()) return error_at_next(in, ParseMessage::ExpectedIdentFoundKeyword, t->text);
+    if (t != nullptr && t->is_ident())
+      return error_at_next(in, ParseMessage::ExpectedIdentFoundKeyword, t->text);
     return error_at_next(in, ParseMessage::ExpectedIdent);
   }
   PathSegment segment;
@@ -264,7 +269,8 @@ Status parse_trait_bounds_type(ParseStream& in, bool allow_plus) {
 Status parse_bare_fn_param(ParseStream& in) {
   while (in.peek_punct('#')) FENK_TRY(in.parse_outer_attribute());
   const TokenTree* t = in.peek();
-  if (t != nullptr && t->is_ident() && (!is_keyword(t->text) || t->raw || t->text == "_") && peek_colon(in, 1)) {
+  if (t != nullptr && t->is_ident() && (!is_keyword(t->text) || t->raw || t->text == "_") &&
+      peek_colon(in, 1)) {
     in.next();
     in.next();
   }
@@ -372,7 +378,8 @@ Status parse_path_type(ParseStream& in, Type& ty, bool allow_plus) {
   }
   FENK_TRY(parse_path(in, ty.path));
   bool plain = true;
-  for (const PathSegment& segment : ty.path.segments) plain = plain && segment.arguments == PathSegment::Arguments::None;
+  for (const PathSegment& segment : ty.path.segments)
+    plain = plain && segment.arguments == PathSegment::Arguments::None;
   if (plain && peek_op(in, "!") && in.peek(1) != nullptr && in.peek(1)->kind == TokenKind::Group &&
       !in.peek(1)->is_group(Delimiter::None)) {
     in.next();

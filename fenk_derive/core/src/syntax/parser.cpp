@@ -13,16 +13,15 @@ using detail::ParseMessage;
 namespace {
 
 // Rust 2021's strict and reserved keywords, and `_`: none may stand as a bare identifier.
-#define FENK_RUST_KEYWORDS(X)                                                                   \
-  X("as") X("async") X("await") X("break") X("const") X("continue") X("crate") X("dyn")       \
-  X("else") X("enum") X("extern") X("false") X("fn") X("for") X("if") X("impl") X("in")       \
-  X("let") X("loop") X("match") X("mod") X("move") X("mut") X("pub") X("ref") X("return")     \
-  X("Self") X("self") X("static") X("struct") X("super") X("trait") X("true") X("type")       \
-  X("unsafe") X("use") X("where") X("while")                                                  \
-  /* reserved */                                                                              \
-  X("abstract") X("become") X("box") X("do") X("final") X("macro") X("override") X("priv")    \
-  X("try") X("typeof") X("unsized") X("virtual") X("yield")                                   \
-  X("_")
+#define FENK_RUST_KEYWORDS(X)                                                                           \
+  X("as")                                                                                               \
+  X("async") X("await") X("break") X("const") X("continue") X("crate") X("dyn") X("else") X("enum")     \
+      X("extern") X("false") X("fn") X("for") X("if") X("impl") X("in") X("let") X("loop") X("match")   \
+          X("mod") X("move") X("mut") X("pub") X("ref") X("return") X("Self") X("self") X("static")     \
+              X("struct") X("super") X("trait") X("true") X("type") X("unsafe") X("use") X("where")     \
+                  X("while") /* reserved */                                                             \
+      X("abstract") X("become") X("box") X("do") X("final") X("macro") X("override") X("priv") X("try") \
+          X("typeof") X("unsized") X("virtual") X("yield") X("_")
 
 constexpr std::string_view kKeywords[] = {
 #define FENK_X(text) text,
@@ -32,8 +31,8 @@ constexpr std::string_view kKeywords[] = {
 
 // Multi-character operators, longest first so that the first match is the longest.
 constexpr std::string_view kCompoundOperators[] = {
-    "<<=", ">>=", "...", "..=", "::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||",
-    "+=",  "-=",  "*=",  "/=",  "%=", "^=", "&=", "|=", "<<", ">>", "..",
+    "<<=", ">>=", "...", "..=", "::", "->", "=>", "==", "!=", "<=", ">=", "&&",
+    "||",  "+=",  "-=",  "*=",  "/=", "%=", "^=", "&=", "|=", "<<", ">>", "..",
 };
 
 }  // namespace
@@ -45,7 +44,8 @@ bool is_keyword(std::string_view text) {
   return false;
 }
 
-ParseStream::ParseStream(const TokenStream& tokens, SpanId end_span) : tokens_(&tokens), end_span_(end_span) {}
+ParseStream::ParseStream(const TokenStream& tokens, SpanId end_span)
+    : tokens_(&tokens), end_span_(end_span) {}
 
 const TokenTree* ParseStream::peek(std::size_t n) const {
   const std::size_t at = pos_ + n;
@@ -119,7 +119,9 @@ Result<TokenTree> ParseStream::expect_punct(char c) {
   return next();
 }
 
-Result<Type> ParseStream::parse_type() { return detail::parse_type_with(*this, true); }
+Result<Type> ParseStream::parse_type() {
+  return detail::parse_type_with(*this, true);
+}
 
 Result<Expr> ParseStream::parse_expr() {
   const std::size_t start = position();
@@ -148,7 +150,7 @@ namespace detail {
 
 std::string_view parse_message_template(ParseMessage message) {
   switch (message) {
-#define FENK_X(name, text)    \
+#define FENK_X(name, text) \
   case ParseMessage::name: \
     return text;
     FENK_PARSE_MESSAGES(FENK_X)
@@ -185,7 +187,9 @@ std::string_view peek_operator(const ParseStream& in, std::size_t n) {
   return std::string_view(first->text);
 }
 
-bool peek_op(const ParseStream& in, std::string_view op, std::size_t n) { return peek_operator(in, n) == op; }
+bool peek_op(const ParseStream& in, std::string_view op, std::size_t n) {
+  return peek_operator(in, n) == op;
+}
 
 void take_op(ParseStream& in, std::string_view op) {
   for (std::size_t i = 0; i < op.size(); ++i) in.next();

@@ -183,7 +183,8 @@ class TemplateLexer {
   void push(PieceKind kind, std::size_t offset, std::size_t length, Spacing spacing = Spacing::Alone,
             Delimiter delimiter = Delimiter::None) {
     const auto start = static_cast<std::uint32_t>(offset);
-    out_.list[out_.count++] = Piece{start, static_cast<std::uint32_t>(length), 0, 0, kind, spacing, delimiter};
+    out_.list[out_.count++] =
+        Piece{start, static_cast<std::uint32_t>(length), 0, 0, kind, spacing, delimiter};
     ++size_;
     hash_ = kNoHash;
   }

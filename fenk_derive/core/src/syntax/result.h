@@ -30,9 +30,7 @@ struct SpannedError {
   std::vector<ErrorMessage> messages;
 
   // An error raised at one token.
-  static SpannedError at(SpanId span, std::string message) {
-    return over(span, span, std::move(message));
-  }
+  static SpannedError at(SpanId span, std::string message) { return over(span, span, std::move(message)); }
   // An error raised over a run of tokens, from its first token's span to its last's.
   static SpannedError over(SpanId start, SpanId end, std::string message) {
     SpannedError e;
@@ -86,16 +84,16 @@ using Status = Result<void>;
 #define FENK_CONCAT(a, b) FENK_CONCAT_INNER(a, b)
 
 // FENK_TRY(expr): evaluate a Result, return its error from the enclosing function.
-#define FENK_TRY(expr)                                      \
-  do {                                                      \
-    auto&& fenk_try_result_ = (expr);                       \
+#define FENK_TRY(expr)                                                \
+  do {                                                                \
+    auto&& fenk_try_result_ = (expr);                                 \
     if (!fenk_try_result_.ok()) return fenk_try_result_.take_error(); \
   } while (0)
 
 // FENK_ASSIGN(decl, expr): `decl = value of expr`, or return its error.
 //   FENK_ASSIGN(auto entries, read_attr_entries(attrs));
 #define FENK_ASSIGN(decl, expr) FENK_ASSIGN_IMPL(FENK_CONCAT(fenk_res_, __LINE__), decl, expr)
-#define FENK_ASSIGN_IMPL(tmp, decl, expr)            \
-  auto tmp = (expr);                                 \
-  if (!tmp.ok()) return tmp.take_error();            \
+#define FENK_ASSIGN_IMPL(tmp, decl, expr) \
+  auto tmp = (expr);                      \
+  if (!tmp.ok()) return tmp.take_error(); \
   decl = tmp.take()

@@ -82,9 +82,11 @@ class TextWriter {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
       const bool breakable = in_braces && (angles == 0 || t.is_punct(';'));
-      token(t, t.kind == TokenKind::Punct ? breakable : in_braces, i + 1 < tokens.size() ? &tokens[i + 1] : nullptr,
-            i > 0 ? &tokens[i - 1] : nullptr, i > 1 ? &tokens[i - 2] : nullptr);
-      const bool arrow = t.is_punct('>') && i > 0 && (tokens[i - 1].is_punct('-') || tokens[i - 1].is_punct('='));
+      token(t, t.kind == TokenKind::Punct ? breakable : in_braces,
+            i + 1 < tokens.size() ? &tokens[i + 1] : nullptr, i > 0 ? &tokens[i - 1] : nullptr,
+            i > 1 ? &tokens[i - 2] : nullptr);
+      const bool arrow =
+          t.is_punct('>') && i > 0 && (tokens[i - 1].is_punct('-') || tokens[i - 1].is_punct('='));
       if (t.is_punct('<')) ++angles;
       if (t.is_punct('>') && !arrow && angles > 0) --angles;
       if (t.is_punct(';')) angles = 0;

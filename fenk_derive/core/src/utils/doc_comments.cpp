@@ -41,7 +41,8 @@ std::vector<std::string> paragraphs(const DocLines& lines) {
     while (i < lines.size() && syntax::is_blank(lines[i])) ++i;
     if (i == lines.size()) break;
     std::vector<std::string> trimmed;
-    while (i < lines.size() && !syntax::is_blank(lines[i])) trimmed.push_back(syntax::trim_whitespace(lines[i++]));
+    while (i < lines.size() && !syntax::is_blank(lines[i]))
+      trimmed.push_back(syntax::trim_whitespace(lines[i++]));
     result.push_back(join(trimmed, " "));
   }
   return result;

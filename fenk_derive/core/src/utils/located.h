@@ -17,8 +17,12 @@ struct Located {
 };
 
 template <class T>
-SpanId located_span(const Located<T>& l) { return l.span; }
+SpanId located_span(const Located<T>& l) {
+  return l.span;
+}
 template <class T>
-const T& located_value(const Located<T>& l) { return l.value; }
+const T& located_value(const Located<T>& l) {
+  return l.value;
+}
 
 }  // namespace fenk::model

@@ -8,35 +8,37 @@
 
 namespace fenk::model {
 
-#define FENK_MODEL_MESSAGES(X)                                                                   \
-  /* attribute entries */                                                                        \
-  X(AttrNeedsArguments, "expected attribute arguments in parentheses: #[{}(...)]")               \
-  X(AttrNeedsParentheses, "expected parentheses: #[{}(...)]")                                    \
-  X(ExpectedValueAfterEq, "expected `string literal` or `expression` after `=`")                 \
-  X(RequiresValue, "attribute `{}` requires a value")                                            \
-  X(OnlyStringLiterals, "attribute `{}` can only accept string literals")                        \
-  /* case styles */                                                                              \
-  X(UnsupportedCasing, "unsupported casing: `{}`")                                               \
-  X(NoCharForShort, "the name `{}` has no character for `short`")                                \
-  /* kind pass */                                                                                \
-  X(DoesNotAcceptValue, "attribute `{}` does not accept a value")                                \
-  X(KindCannotBeUsedWith, "`{}` cannot be used with `{}`")                                       \
-  /* call pass */                                                                                \
-  X(ExpectedNamespace, "Expected `{}` attribute instead of `{}`")                                \
-  X(UnknownAttribute, "Unknown `#[{}({})]` attribute ({} exists)")                               \
-  X(CannotUseWithSkip, "`{}` cannot be used with `#[{}(skip)]")                                  \
-  X(CannotUseWithFromGlobal, "`{}` cannot be used with `#[arg(from_global)]")                    \
-  /* typed defaults: the key, then the documentation address */                                  \
-  X(OnlyOnFieldLevel, "#[arg({})] (without an argument) can be used only on field level\n\n"     \
-                      "= note: see {}\n\n")                                                      \
-  X(OnlyOnVecTypes, "#[arg({})] can be used only on Vec types\n\n= note: see {}\n\n")            \
-  /* package metadata: key, variable, key, key */                                                \
-  X(CannotDeriveFromManifest, "cannot derive `{}` from Cargo.toml\n\n"                           \
-                              "= note: `{}` environment variable is not set\n\n"                 \
-                              "= help: use `{} = \"...\"` to set {} manually\n\n")               \
-  /* constructors */                                                                             \
-  X(NotForValueEnum, "{} doesn't exist for `ValueEnum` enums")                                   \
-  X(NoMethodsForSubcommand, "methods in attributes are not allowed for subcommand")              \
+#define FENK_MODEL_MESSAGES(X)                                                        \
+  /* attribute entries */                                                             \
+  X(AttrNeedsArguments, "expected attribute arguments in parentheses: #[{}(...)]")    \
+  X(AttrNeedsParentheses, "expected parentheses: #[{}(...)]")                         \
+  X(ExpectedValueAfterEq, "expected `string literal` or `expression` after `=`")      \
+  X(RequiresValue, "attribute `{}` requires a value")                                 \
+  X(OnlyStringLiterals, "attribute `{}` can only accept string literals")             \
+  /* case styles */                                                                   \
+  X(UnsupportedCasing, "unsupported casing: `{}`")                                    \
+  X(NoCharForShort, "the name `{}` has no character for `short`")                     \
+  /* kind pass */                                                                     \
+  X(DoesNotAcceptValue, "attribute `{}` does not accept a value")                     \
+  X(KindCannotBeUsedWith, "`{}` cannot be used with `{}`")                            \
+  /* call pass */                                                                     \
+  X(ExpectedNamespace, "Expected `{}` attribute instead of `{}`")                     \
+  X(UnknownAttribute, "Unknown `#[{}({})]` attribute ({} exists)")                    \
+  X(CannotUseWithSkip, "`{}` cannot be used with `#[{}(skip)]")                       \
+  X(CannotUseWithFromGlobal, "`{}` cannot be used with `#[arg(from_global)]")         \
+  /* typed defaults: the key, then the documentation address */                       \
+  X(OnlyOnFieldLevel,                                                                 \
+    "#[arg({})] (without an argument) can be used only on field level\n\n"            \
+    "= note: see {}\n\n")                                                             \
+  X(OnlyOnVecTypes, "#[arg({})] can be used only on Vec types\n\n= note: see {}\n\n") \
+  /* package metadata: key, variable, key, key */                                     \
+  X(CannotDeriveFromManifest,                                                         \
+    "cannot derive `{}` from Cargo.toml\n\n"                                          \
+    "= note: `{}` environment variable is not set\n\n"                                \
+    "= help: use `{} = \"...\"` to set {} manually\n\n")                              \
+  /* constructors */                                                                  \
+  X(NotForValueEnum, "{} doesn't exist for `ValueEnum` enums")                        \
+  X(NoMethodsForSubcommand, "methods in attributes are not allowed for subcommand")   \
   X(NoMethodsForFlatten, "methods are not allowed for flattened entry")
 
 enum class Message {
@@ -64,7 +66,8 @@ inline constexpr std::string_view note_bare_action_id = "bare_action";
 inline constexpr std::string_view note_bare_action =
     "`#[arg(action)]` is now the default and is no longer needed`";
 inline constexpr std::string_view note_id_only_for_arg_id = "id_is_only_for_arg";
-inline constexpr std::string_view note_id_for_name = "`#[{}(id)] was allowed by mistake, instead use `#[{}(name)]`";
+inline constexpr std::string_view note_id_for_name =
+    "`#[{}(id)] was allowed by mistake, instead use `#[{}(name)]`";
 inline constexpr std::string_view note_name_for_id =
     "`#[arg(name)] was allowed by mistake, instead use `#[arg(id)]` or `#[arg(value_name)]`";
 

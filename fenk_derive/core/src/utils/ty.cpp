@@ -33,7 +33,9 @@ const DeclaredType* one_type_argument(const PathSegment& segment) {
   return &**arg.type;
 }
 
-bool is_empty_tuple(const DeclaredType& ty) { return ty.kind == TypeKind::Tuple && ty.elems.empty(); }
+bool is_empty_tuple(const DeclaredType& ty) {
+  return ty.kind == TypeKind::Tuple && ty.elems.empty();
+}
 
 FieldTypeKind classify(const DeclaredType& ty) {
   if (is_empty_tuple(ty)) return FieldTypeKind::Unit;
@@ -68,7 +70,7 @@ int unwrapped_levels(FieldTypeKind kind) {
 
 std::string_view field_type_kind_text(FieldTypeKind kind) {
   switch (kind) {
-#define FENK_X(name, text)    \
+#define FENK_X(name, text)  \
   case FieldTypeKind::name: \
     return text;
     FENK_FIELD_TYPE_KINDS(FENK_X)

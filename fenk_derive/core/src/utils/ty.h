@@ -13,13 +13,13 @@ using syntax::DeclaredType;
 
 // The class of a declared field type. VecVec and OptionVecVec are never produced by
 // `classify_field_type` but every operation accepts them.
-#define FENK_FIELD_TYPE_KINDS(X) \
-  X(Unit, "()")                  \
-  X(Vec, "Vec<T>")               \
-  X(VecVec, "Vec<Vec<T>>")       \
-  X(Option, "Option<T>")         \
-  X(OptionOption, "Option<Option<T>>") \
-  X(OptionVec, "Option<Vec<T>>") \
+#define FENK_FIELD_TYPE_KINDS(X)         \
+  X(Unit, "()")                          \
+  X(Vec, "Vec<T>")                       \
+  X(VecVec, "Vec<Vec<T>>")               \
+  X(Option, "Option<T>")                 \
+  X(OptionOption, "Option<Option<T>>")   \
+  X(OptionVec, "Option<Vec<T>>")         \
   X(OptionVecVec, "Option<Vec<Vec<T>>>") \
   X(Other, "...other...")
 
