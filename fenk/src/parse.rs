@@ -15,7 +15,7 @@ use crate::id::Id;
 use crate::matches::{ArgMatches, MatchedArg, ValueSource};
 
 /// Subcommands nest at most this deep; deeper command lines are rejected.
-const MAX_DEPTH: usize = 64;
+pub(crate) const MAX_DEPTH: usize = 64;
 
 /// Parses `argv` (program name first) against `cmd`.
 pub(crate) fn parse(cmd: &Command, argv: &[OsString]) -> Result<ArgMatches, Error> {
@@ -973,76 +973,4 @@ fn os_from_bytes(bytes: &[u8]) -> OsString {
     // or after an ASCII byte or a complete UTF-8 character, which keeps the
     // pieces valid encodings.
     unsafe { OsStr::from_encoded_bytes_unchecked(bytes) }.to_owned()
-}
-
-/// Finds mistakes in a command's definition; used by `Command::debug_assert`.
-pub(crate) fn check_definition(cmd: &Command, inherited: &[&Arg]) -> Result<(), String> {
-    check_definition_at(cmd, inherited, 0)
-}
-
-fn check_definition_at(cmd: &Command, inherited: &[&Arg], depth: usize) -> Result<(), String> {
-    if depth > MAX_DEPTH {
-        return Err(format!("subcommands nest deeper than {MAX_DEPTH} levels"));
-    }
-    let mut visible: Vec<&Arg> = cmd.args.iter().collect();
-    visible.extend(
-        inherited
-            .iter()
-            .copied()
-            .filter(|g| !cmd.args.iter().any(|a| a.id == g.id)),
-    );
-    for (i, arg) in cmd.args.iter().enumerate() {
-        if cmd.args[..i].iter().any(|a| a.id == arg.id) {
-            return Err(format!("argument id `{}` is used twice", arg.id));
-        }
-    }
-    for (i, arg) in visible.iter().enumerate() {
-        for other in &visible[..i] {
-            if let Some(long) = arg.long.filter(|l| other.matches_long(l)) {
-                return Err(format!(
-                    "`--{long}` is used by `{}` and `{}`",
-                    other.id, arg.id
-                ));
-            }
-            if let Some(short) = arg.short.filter(|s| other.matches_short(*s)) {
-                return Err(format!(
-                    "`-{short}` is used by `{}` and `{}`",
-                    other.id, arg.id
-                ));
-            }
-        }
-    }
-    let known =
-        |id: &Id| visible.iter().any(|a| a.id == *id) || cmd.groups.iter().any(|g| g.id == *id);
-    for arg in &cmd.args {
-        for id in arg.conflicts_with.iter().chain(&arg.requires) {
-            if !known(id) {
-                return Err(format!(
-                    "argument `{}` refers to the unknown id `{id}`",
-                    arg.id
-                ));
-            }
-        }
-    }
-    for group in &cmd.groups {
-        for id in group
-            .args
-            .iter()
-            .chain(&group.conflicts_with)
-            .chain(&group.requires)
-        {
-            if !known(id) {
-                return Err(format!(
-                    "group `{}` refers to the unknown id `{id}`",
-                    group.id
-                ));
-            }
-        }
-    }
-    let globals: Vec<&Arg> = visible.iter().copied().filter(|a| a.global).collect();
-    for sub in &cmd.subcommands {
-        check_definition_at(sub, &globals, depth + 1)
-            .map_err(|problem| format!("in subcommand `{}`: {problem}", sub.name))?;
-    }
-    Ok(())
 }

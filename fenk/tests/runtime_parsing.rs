@@ -930,27 +930,27 @@ fn definition_checks() {
             Command::new("p")
                 .arg(Arg::new("a"))
                 .arg(Arg::new("a").long("x")),
-            "argument id `a` is used twice",
+            "the id `a` is used by two arguments: `a` and `a` (--x)",
         ),
         (
             Command::new("p")
                 .arg(Arg::new("a").long("x"))
                 .arg(Arg::new("b").long("x")),
-            "`--x` is used by `a` and `b`",
+            "the long name `--x` is used by both `a` (--x) and `b` (--x)",
         ),
         (
             Command::new("p").arg(Arg::new("a").requires("zz")),
-            "refers to the unknown id `zz`",
+            "argument `a` names `zz` in `requires`, but no argument or group has that id",
         ),
         (
             Command::new("p").group(ArgGroup::new("g").arg("zz")),
-            "group `g` refers to the unknown id `zz`",
+            "group `g` names `zz` in `args`",
         ),
         (
             Command::new("p")
                 .arg(Arg::new("g").short('g').global(true))
                 .subcommand(Command::new("s").arg(Arg::new("t").short('g'))),
-            "in subcommand `s`: `-g` is used by",
+            "in subcommand `s`: the short name `-g` is used by both `t` (-g) and `g` (-g)",
         ),
     ];
     for (cmd, text) in cases {

@@ -18,10 +18,16 @@ pub enum ArgAction {
     SetFalse,
     /// A flag counted as a `u8`: how often it was given, `0` otherwise.
     Count,
-    /// Shows the help and stops parsing.
+    /// Shows the help and stops parsing: the short help when given by its
+    /// short name, the long help when given by its long name.
     Help,
-    /// Shows the version and stops parsing.
+    /// Shows the version and stops parsing: `-V` form by the short name,
+    /// `--version` form by the long name.
     Version,
+    /// Shows the short help (as `-h` does) and stops parsing.
+    HelpShort,
+    /// Shows the long help (as `--help` does) and stops parsing.
+    HelpLong,
 }
 
 impl ArgAction {

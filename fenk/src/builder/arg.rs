@@ -48,6 +48,37 @@ pub struct Arg {
     pub(crate) display_order: Option<usize>,
     /// `None`: take the command's current heading when added.
     pub(crate) help_heading: Option<Option<Str>>,
+    // parse and validation settings
+    pub(crate) groups: Vec<Id>,
+    pub(crate) required_unless_any: Vec<Id>,
+    pub(crate) required_unless_all: Vec<Id>,
+    pub(crate) required_if_eq: Vec<(Id, &'static str)>,
+    pub(crate) requires_if: Vec<(&'static str, Id)>,
+    pub(crate) default_value_ifs: Vec<(Id, ArgPredicate, Option<Str>)>,
+    pub(crate) overrides_with: Vec<Id>,
+    pub(crate) exclusive: bool,
+    pub(crate) value_names: Vec<&'static str>,
+    pub(crate) allow_negative_numbers: bool,
+    pub(crate) trailing_var_arg: bool,
+}
+
+/// The condition of `Arg::default_value_if`: the other argument is present,
+/// or one of its values equals a text.
+#[derive(Clone, Debug, PartialEq, Eq)]
+pub enum ArgPredicate {
+    /// The argument was given (on the command line or by its variable).
+    IsPresent,
+    /// One of the argument's values, as typed, equals the text (without
+    /// regard to ASCII case when that argument has `ignore_case(true)`); a
+    /// given flag's value is `true` (`SetTrue`), `false` (`SetFalse`) or its
+    /// count.
+    Equals(&'static str),
+}
+
+impl From<&'static str> for ArgPredicate {
+    fn from(text: &'static str) -> Self {
+        ArgPredicate::Equals(text)
+    }
 }
 
 impl Arg {
@@ -83,6 +114,17 @@ impl Arg {
             ignore_case: false,
             display_order: None,
             help_heading: None,
+            groups: Vec::new(),
+            required_unless_any: Vec::new(),
+            required_unless_all: Vec::new(),
+            required_if_eq: Vec::new(),
+            requires_if: Vec::new(),
+            default_value_ifs: Vec::new(),
+            overrides_with: Vec::new(),
+            exclusive: false,
+            value_names: Vec::new(),
+            allow_negative_numbers: false,
+            trailing_var_arg: false,
         }
     }
 
@@ -151,6 +193,7 @@ impl Arg {
     /// code passes the field's name in screaming snake case.
     pub fn value_name(mut self, name: &'static str) -> Self {
         self.value_name = Some(name);
+        self.value_names.clear();
         self
     }
 
@@ -318,6 +361,140 @@ impl Arg {
         self
     }
 
+    /// Several short aliases listed in help.
+    pub fn visible_short_aliases(mut self, names: impl IntoIterator<Item = char>) -> Self {
+        self.short_aliases
+            .extend(names.into_iter().map(|n| (n, true)));
+        self
+    }
+
+    /// Makes the argument a member of the group `id`; the command creates
+    /// the group (not required, at most one member given) when it has none
+    /// of that id.
+    pub fn group(mut self, id: impl Into<Id>) -> Self {
+        self.groups.push(id.into());
+        self
+    }
+
+    /// Makes the argument a member of several groups.
+    pub fn groups(mut self, ids: impl IntoIterator<Item = &'static str>) -> Self {
+        self.groups.extend(ids.into_iter().map(Id::from));
+        self
+    }
+
+    /// Required unless the argument or group `id` is given (on the command
+    /// line or by its variable).
+    pub fn required_unless_present(mut self, id: impl Into<Id>) -> Self {
+        self.required_unless_any.push(id.into());
+        self
+    }
+
+    /// Required unless at least one of these is given.
+    pub fn required_unless_present_any(
+        mut self,
+        ids: impl IntoIterator<Item = &'static str>,
+    ) -> Self {
+        self.required_unless_any
+            .extend(ids.into_iter().map(Id::from));
+        self
+    }
+
+    /// Required unless all of these are given.
+    pub fn required_unless_present_all(
+        mut self,
+        ids: impl IntoIterator<Item = &'static str>,
+    ) -> Self {
+        self.required_unless_all
+            .extend(ids.into_iter().map(Id::from));
+        self
+    }
+
+    /// Required when the argument `id` is given with the value `value` (as
+    /// typed; without regard to ASCII case when `id` has `ignore_case(true)`).
+    pub fn required_if_eq(mut self, id: impl Into<Id>, value: &'static str) -> Self {
+        self.required_if_eq.push((id.into(), value));
+        self
+    }
+
+    /// Required when any of the pairs `(id, value)` holds, as in
+    /// `required_if_eq`.
+    pub fn required_if_eq_any(
+        mut self,
+        pairs: impl IntoIterator<Item = (&'static str, &'static str)>,
+    ) -> Self {
+        self.required_if_eq
+            .extend(pairs.into_iter().map(|(id, value)| (Id::from(id), value)));
+        self
+    }
+
+    /// When this argument is given with the value `value`, the argument or
+    /// group `id` must be given too.
+    pub fn requires_if(mut self, value: &'static str, id: impl Into<Id>) -> Self {
+        self.requires_if.push((value, id.into()));
+        self
+    }
+
+    /// When this argument is given neither on the command line nor by its
+    /// variable and the argument `id` meets `predicate` (a text means
+    /// [`ArgPredicate::Equals`]), its value is `default`; `None` means no
+    /// default at all, not even `default_value`. The first condition that
+    /// holds wins; without one, `default_value` applies.
+    pub fn default_value_if(
+        mut self,
+        id: impl Into<Id>,
+        predicate: impl Into<ArgPredicate>,
+        default: impl IntoOptionalStr,
+    ) -> Self {
+        self.default_value_ifs
+            .push((id.into(), predicate.into(), default.into_optional_str()));
+        self
+    }
+
+    /// When both this argument and `id` are given on the command line, the
+    /// one given last wins and the other counts as not given (so the two do
+    /// not conflict). `id` may be this argument's own id: a later occurrence
+    /// then replaces the earlier ones, even for `Append` and `Count`.
+    pub fn overrides_with(mut self, id: impl Into<Id>) -> Self {
+        self.overrides_with.push(id.into());
+        self
+    }
+
+    /// `overrides_with` for each of these.
+    pub fn overrides_with_all(mut self, ids: impl IntoIterator<Item = &'static str>) -> Self {
+        self.overrides_with.extend(ids.into_iter().map(Id::from));
+        self
+    }
+
+    /// May only be given alone: any other argument given on the command line
+    /// with it is a conflict.
+    pub fn exclusive(mut self, yes: bool) -> Self {
+        self.exclusive = yes;
+        self
+    }
+
+    /// One placeholder per value (`--point <X> <Y>`); with more than one
+    /// name and no `num_args`, each occurrence takes exactly that many values.
+    pub fn value_names(mut self, names: impl IntoIterator<Item = &'static str>) -> Self {
+        self.value_names = names.into_iter().collect();
+        self.value_name = self.value_names.first().copied();
+        self
+    }
+
+    /// Values may be negative numbers (`-5`, `-1.5`) even when a short name
+    /// is that digit.
+    pub fn allow_negative_numbers(mut self, yes: bool) -> Self {
+        self.allow_negative_numbers = yes;
+        self
+    }
+
+    /// For the final positional: once it has its first value, every later
+    /// token is one of its values, including tokens that look like options
+    /// and `--`.
+    pub fn trailing_var_arg(mut self, yes: bool) -> Self {
+        self.trailing_var_arg = yes;
+        self
+    }
+
     /// The id.
     pub fn get_id(&self) -> &Id {
         &self.id
@@ -451,6 +628,70 @@ impl Arg {
         &self.requires
     }
 
+    /// The value names: those of `value_names`, else the one `value_name`,
+    /// else none. Help shows one placeholder per name.
+    pub fn get_value_names(&self) -> Option<&[&'static str]> {
+        if !self.value_names.is_empty() {
+            Some(&self.value_names)
+        } else {
+            self.value_name.as_ref().map(std::slice::from_ref)
+        }
+    }
+
+    /// The visible short aliases.
+    pub fn get_visible_short_aliases(&self) -> Vec<char> {
+        self.short_aliases
+            .iter()
+            .filter(|a| a.1)
+            .map(|a| a.0)
+            .collect()
+    }
+
+    /// All short aliases.
+    pub fn get_all_short_aliases(&self) -> Vec<char> {
+        self.short_aliases.iter().map(|a| a.0).collect()
+    }
+
+    /// The groups the argument joined with `group`/`groups`.
+    pub fn get_groups(&self) -> &[Id] {
+        &self.groups
+    }
+
+    /// The arguments this one overrides.
+    pub fn get_overrides_with(&self) -> &[Id] {
+        &self.overrides_with
+    }
+
+    /// Whether `exclusive(true)` was set.
+    pub fn is_exclusive_set(&self) -> bool {
+        self.exclusive
+    }
+
+    /// Whether `require_equals(true)` was set.
+    pub fn is_require_equals_set(&self) -> bool {
+        self.require_equals
+    }
+
+    /// Whether `allow_negative_numbers(true)` was set.
+    pub fn is_allow_negative_numbers_set(&self) -> bool {
+        self.allow_negative_numbers
+    }
+
+    /// Whether `trailing_var_arg(true)` was set.
+    pub fn is_trailing_var_arg_set(&self) -> bool {
+        self.trailing_var_arg
+    }
+
+    /// Whether `hide_default_value(true)` was set.
+    pub fn is_hide_default_value_set(&self) -> bool {
+        self.hide_default_value
+    }
+
+    /// Whether `hide_possible_values(true)` was set.
+    pub fn is_hide_possible_values_set(&self) -> bool {
+        self.hide_possible_values
+    }
+
     /// A positional: no short or long name (nor alias), and the action takes
     /// values. A flag without names is never matched on the command line;
     /// it takes its value from its environment variable or its off value.
@@ -469,6 +710,7 @@ impl Arg {
         match (self.num_args, self.get_action()) {
             (_, action) if action.is_flag() => ValueRange::EMPTY,
             (Some(range), _) => range,
+            (None, _) if self.value_names.len() > 1 => ValueRange::from(self.value_names.len()),
             (None, ArgAction::Append) if self.is_positional() => ValueRange::from(1..),
             (None, _) => ValueRange::SINGLE,
         }

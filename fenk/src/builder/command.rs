@@ -6,6 +6,7 @@ use std::io::Write;
 
 use super::arg::Arg;
 use super::arg_group::ArgGroup;
+use super::debug_check;
 use super::text::{IntoOptionalStr, IntoStr, Str};
 use super::value_parser::{IntoValueParser, StringValueParser, ValueParser};
 use crate::error::{Error, ErrorKind};
@@ -44,6 +45,14 @@ pub struct Command {
     pub(crate) display_order: Option<usize>,
     current_heading: Option<Str>,
     current_order: Option<usize>,
+    // parse and validation settings
+    pub(crate) infer_subcommands: bool,
+    pub(crate) args_conflicts_with_subcommands: bool,
+    pub(crate) subcommand_negates_reqs: bool,
+    pub(crate) allow_missing_positional: bool,
+    /// Set once the definition check has passed, so that it runs once per
+    /// command value.
+    checked: bool,
 }
 
 impl Command {
@@ -76,6 +85,11 @@ impl Command {
             display_order: None,
             current_heading: None,
             current_order: Some(0),
+            infer_subcommands: false,
+            args_conflicts_with_subcommands: false,
+            subcommand_negates_reqs: false,
+            allow_missing_positional: false,
+            checked: false,
         }
     }
 
@@ -88,7 +102,9 @@ impl Command {
         if arg.display_order.is_none() {
             arg.display_order = self.take_order();
         }
+        self.join_groups(&arg);
         self.args.push(arg);
+        self.checked = false;
         self
     }
 
@@ -97,10 +113,17 @@ impl Command {
         args.into_iter().fold(self, Command::arg)
     }
 
-    /// Adds a group; a group with an id already present replaces it.
-    pub fn group(mut self, group: ArgGroup) -> Self {
+    /// Adds a group; a group with an id already present replaces it, keeping
+    /// the arguments that joined it with `Arg::group`.
+    pub fn group(mut self, mut group: ArgGroup) -> Self {
         self.groups.retain(|g| g.id != group.id);
+        for arg in &self.args {
+            if arg.groups.contains(&group.id) && !group.args.contains(&arg.id) {
+                group.args.push(arg.id.clone());
+            }
+        }
         self.groups.push(group);
+        self.checked = false;
         self
     }
 
@@ -115,6 +138,7 @@ impl Command {
             sub.display_order = self.take_order();
         }
         self.subcommands.push(sub);
+        self.checked = false;
         self
     }
 
@@ -300,9 +324,109 @@ impl Command {
             .iter()
             .position(|a| a.id == id)
             .unwrap_or_else(|| panic!("command `{}` has no argument `{id}`", self.name));
-        let arg = self.args.remove(pos);
-        self.args.insert(pos, change(arg));
+        let arg = change(self.args.remove(pos));
+        self.join_groups(&arg);
+        self.args.insert(pos, arg);
+        self.checked = false;
         self
+    }
+
+    /// Adds `arg` to the groups it names, creating those that do not exist.
+    fn join_groups(&mut self, arg: &Arg) {
+        for id in &arg.groups {
+            match self.groups.iter_mut().find(|g| g.id == *id) {
+                Some(group) if group.args.contains(&arg.id) => {}
+                Some(group) => group.args.push(arg.id.clone()),
+                None => self.groups.push(ArgGroup::new(id).arg(arg.id.clone())),
+            }
+        }
+    }
+
+    /// A unique prefix of a subcommand's name or alias starts that
+    /// subcommand (`prog comm` for `commit`); an exact name always wins.
+    pub fn infer_subcommands(mut self, yes: bool) -> Self {
+        self.infer_subcommands = yes;
+        self
+    }
+
+    /// Arguments of this command and its subcommands exclude each other:
+    /// once one of this command's own arguments is given, a subcommand name
+    /// is a conflict, and when a subcommand is given this command's required
+    /// arguments are not required.
+    pub fn args_conflicts_with_subcommands(mut self, yes: bool) -> Self {
+        self.args_conflicts_with_subcommands = yes;
+        self
+    }
+
+    /// When a subcommand is given, this command's required arguments and
+    /// required groups are not required.
+    pub fn subcommand_negates_reqs(mut self, yes: bool) -> Self {
+        self.subcommand_negates_reqs = yes;
+        self
+    }
+
+    /// An optional positional may come before a required one: when the
+    /// values left are only enough for the required positionals after it,
+    /// the optional one is skipped (`prog [FIRST] <SECOND>` with one value
+    /// fills `SECOND`).
+    pub fn allow_missing_positional(mut self, yes: bool) -> Self {
+        self.allow_missing_positional = yes;
+        self
+    }
+
+    /// The visible aliases of a subcommand.
+    pub fn get_visible_aliases(&self) -> impl Iterator<Item = &str> {
+        self.aliases.iter().filter(|a| a.1).map(|a| &*a.0)
+    }
+
+    /// The text shown before the help, if set.
+    pub fn get_before_help(&self) -> Option<&str> {
+        self.before_help.as_deref()
+    }
+
+    /// The text shown after the help, if set.
+    pub fn get_after_help(&self) -> Option<&str> {
+        self.after_help.as_deref()
+    }
+
+    /// Whether `disable_help_flag(true)` was set.
+    pub fn is_disable_help_flag_set(&self) -> bool {
+        self.disable_help_flag
+    }
+
+    /// Whether `disable_version_flag(true)` was set.
+    pub fn is_disable_version_flag_set(&self) -> bool {
+        self.disable_version_flag
+    }
+
+    /// Whether `disable_help_subcommand(true)` was set.
+    pub fn is_disable_help_subcommand_set(&self) -> bool {
+        self.disable_help_subcommand
+    }
+
+    /// Whether `infer_subcommands(true)` was set.
+    pub fn is_infer_subcommands_set(&self) -> bool {
+        self.infer_subcommands
+    }
+
+    /// Whether `args_conflicts_with_subcommands(true)` was set.
+    pub fn is_args_conflicts_with_subcommands_set(&self) -> bool {
+        self.args_conflicts_with_subcommands
+    }
+
+    /// Whether `subcommand_negates_reqs(true)` was set.
+    pub fn is_subcommand_negates_reqs_set(&self) -> bool {
+        self.subcommand_negates_reqs
+    }
+
+    /// Whether `allow_missing_positional(true)` was set.
+    pub fn is_allow_missing_positional_set(&self) -> bool {
+        self.allow_missing_positional
+    }
+
+    /// Whether unknown subcommands are accepted.
+    pub fn is_allow_external_subcommands_set(&self) -> bool {
+        self.external_value_parser.is_some()
     }
 
     fn take_order(&mut self) -> Option<usize> {
@@ -448,6 +572,10 @@ impl Command {
         T: Into<OsString> + Clone,
     {
         let args: Vec<OsString> = args.into_iter().map(Into::into).collect();
+        if cfg!(debug_assertions) && !self.checked {
+            self.debug_assert();
+            self.checked = true;
+        }
         parse::parse(self, &args)
     }
 
@@ -491,11 +619,12 @@ impl Command {
         Error::raw(kind, message).with_usage(self.render_usage())
     }
 
-    /// Panics with a description of the first mistake in the definition:
-    /// duplicate ids or names, references to unknown ids, or groups naming
-    /// unknown members. Checks the subcommands too.
+    /// Panics with a description of the first mistake in the definition,
+    /// naming both parties of a clash; checks the subcommands too. Parsing
+    /// runs this once per command in debug builds. What it finds is listed
+    /// in the crate docs under "Definition checks".
     pub fn debug_assert(&self) {
-        if let Err(problem) = parse::check_definition(self, &[]) {
+        if let Err(problem) = debug_check::check_definition(self) {
             panic!("command `{}`: {problem}", self.name);
         }
     }

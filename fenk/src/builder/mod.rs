@@ -5,13 +5,14 @@ mod action;
 mod arg;
 mod arg_group;
 mod command;
+mod debug_check;
 mod possible_value;
 mod range;
 mod text;
 mod value_parser;
 
 pub use action::ArgAction;
-pub use arg::Arg;
+pub use arg::{Arg, ArgPredicate};
 pub use arg_group::ArgGroup;
 pub use command::Command;
 pub use possible_value::PossibleValue;
