@@ -98,6 +98,8 @@ pub struct Error {
 struct Inner {
     kind: ErrorKind,
     message: String,
+    /// Shown after the message, each as "  tip: ...".
+    tips: Vec<String>,
     usage: Option<String>,
 }
 
@@ -109,6 +111,7 @@ impl Error {
             inner: Box::new(Inner {
                 kind,
                 message: message.to_string(),
+                tips: Vec::new(),
                 usage: None,
             }),
         }
@@ -137,6 +140,11 @@ impl Error {
 
     pub(crate) fn with_usage(mut self, usage: String) -> Self {
         self.inner.usage = Some(usage);
+        self
+    }
+
+    pub(crate) fn with_tip(mut self, tip: String) -> Self {
+        self.inner.tips.push(tip);
         self
     }
 
@@ -169,22 +177,30 @@ impl Error {
         text
     }
 
-    /// Prints the text to standard output or standard error.
+    /// Prints the text to standard output or standard error and flushes
+    /// it; a closed or full stream is an error.
     pub fn print(&self) -> io::Result<()> {
         let text = self.render();
         if self.use_stderr() {
-            io::stderr().write_all(text.as_bytes())
+            let mut err = io::stderr().lock();
+            err.write_all(text.as_bytes())?;
+            err.flush()
         } else {
-            io::stdout().write_all(text.as_bytes())
+            let mut out = io::stdout().lock();
+            out.write_all(text.as_bytes())?;
+            out.flush()
         }
     }
 
-    /// Prints the text and ends the process with `exit_code()`.
+    /// Prints the text and ends the process with `exit_code()`; when the
+    /// text cannot be written, help and version requests exit with 1 (not
+    /// 0), since what was asked for did not reach the user.
     pub fn exit(&self) -> ! {
-        // Nothing better to do if the terminal is gone.
-        let _ = self.print();
-        let _ = io::stdout().flush();
-        std::process::exit(self.exit_code())
+        let code = match self.print() {
+            Ok(()) => self.exit_code(),
+            Err(_) => self.exit_code().max(1),
+        };
+        std::process::exit(code)
     }
 }
 
@@ -194,6 +210,9 @@ impl fmt::Display for Error {
             return f.write_str(self.inner.message.trim_end_matches('\n'));
         }
         write!(f, "error: {}", self.inner.message.trim_end_matches('\n'))?;
+        for tip in &self.inner.tips {
+            write!(f, "\n\n  tip: {tip}")?;
+        }
         if let Some(usage) = &self.inner.usage {
             write!(f, "\n\n{usage}\n\nFor more information, try '--help'.")?;
         }
@@ -222,4 +241,57 @@ impl From<fmt::Error> for Error {
     fn from(e: fmt::Error) -> Self {
         Error::raw(ErrorKind::Format, e)
     }
+}
+
+/// The candidate closest to `typed`, when it is close enough to be the
+/// name that was meant: Jaro-Winkler similarity above 0.8, the first of
+/// equally close ones.
+pub(crate) fn similar<'a>(
+    typed: &str,
+    candidates: impl IntoIterator<Item = &'a str>,
+) -> Option<&'a str> {
+    let mut best: Option<(f64, &'a str)> = None;
+    for candidate in candidates {
+        let score = jaro_winkler(typed, candidate);
+        if score > 0.8 && best.is_none_or(|(b, _)| score > b) {
+            best = Some((score, candidate));
+        }
+    }
+    best.map(|(_, name)| name)
+}
+
+fn jaro_winkler(a: &str, b: &str) -> f64 {
+    let a: Vec<char> = a.chars().collect();
+    let b: Vec<char> = b.chars().collect();
+    if a.is_empty() || b.is_empty() {
+        return if a == b { 1.0 } else { 0.0 };
+    }
+    let window = (a.len().max(b.len()) / 2).saturating_sub(1);
+    let mut b_used = vec![false; b.len()];
+    let mut a_matched = Vec::new();
+    for (i, ca) in a.iter().enumerate() {
+        let lo = i.saturating_sub(window);
+        let hi = (i + window + 1).min(b.len());
+        if let Some(j) = (lo..hi).find(|&j| !b_used[j] && b[j] == *ca) {
+            b_used[j] = true;
+            a_matched.push(*ca);
+        }
+    }
+    if a_matched.is_empty() {
+        return 0.0;
+    }
+    let b_matched = b
+        .iter()
+        .zip(&b_used)
+        .filter(|(_, used)| **used)
+        .map(|(c, _)| *c);
+    let transposed = a_matched
+        .iter()
+        .zip(b_matched)
+        .filter(|(x, y)| **x != *y)
+        .count();
+    let m = a_matched.len() as f64;
+    let jaro = (m / a.len() as f64 + m / b.len() as f64 + (m - transposed as f64 / 2.0) / m) / 3.0;
+    let prefix = a.iter().zip(&b).take(4).take_while(|(x, y)| x == y).count();
+    jaro + prefix as f64 * 0.1 * (1.0 - jaro)
 }

@@ -8,8 +8,10 @@
 
 use std::ffi::{OsStr, OsString};
 
-use crate::builder::{AnyValue, AnyValueId, Arg, ArgAction, Command, ValueParser};
-use crate::error::{Error, ErrorKind};
+use crate::builder::{
+    AnyValue, AnyValueId, Arg, ArgAction, ArgPredicate, Command, IntValueParser, ValueParser,
+};
+use crate::error::{similar, Error, ErrorKind};
 use crate::help;
 use crate::id::Id;
 use crate::matches::{ArgMatches, MatchedArg, ValueSource};
@@ -64,6 +66,9 @@ struct Given<'c> {
     arg: &'c Arg,
     /// One entry per occurrence; flags have empty ones.
     occurrences: Vec<Vec<OsString>>,
+    /// The token position after the latest occurrence; the later of two
+    /// overriding arguments wins.
+    last_seen: usize,
 }
 
 struct External {
@@ -150,11 +155,18 @@ impl<'a, 'c> Scanner<'a, 'c> {
         let positionals = positionals(cmd);
         let mut next_positional = 0;
         let mut trailing = false;
+        // Set once a `trailing_var_arg` positional has its first value: it
+        // takes every token that follows.
+        let mut rest_to: Option<&'c Arg> = None;
         while self.pos < self.tokens.len() {
             let token = &self.tokens[self.pos];
             self.pos += 1;
+            if let Some(arg) = rest_to.filter(|a| self.count_values(a) < a.range().max_values()) {
+                self.record(arg, Some(token.clone()), true);
+                continue;
+            }
             let bytes = token.as_encoded_bytes();
-            let hyphen_ok = self.hyphen_positional(&positionals, next_positional, trailing);
+            let hyphen_ok = self.hyphen_positional(&positionals, next_positional, trailing, bytes);
             if !trailing {
                 if bytes == b"--" {
                     trailing = true;
@@ -170,24 +182,51 @@ impl<'a, 'c> Scanner<'a, 'c> {
                             continue;
                         }
                         None if hyphen_ok => {}
-                        None => return Err(self.unexpected(token)),
+                        None => {
+                            let open = self.positional_open(&positionals, next_positional);
+                            return Err(self.unknown_long(token, &name, open));
+                        }
                     }
                 } else if bytes.len() > 1
                     && bytes[0] == b'-'
+                    && !(is_number(bytes)
+                        && self
+                            .open_positional(&positionals, next_positional)
+                            .is_some_and(|a| !trailing && a.allow_negative_numbers))
                     && !self.is_free_number(bytes)
-                    && self.take_shorts(token, hyphen_ok)?
                 {
-                    continue;
+                    let open = self.positional_open(&positionals, next_positional);
+                    if self.take_shorts(token, hyphen_ok, open)? {
+                        continue;
+                    }
                 }
-                if let Some(sub) = cmd.find_subcommand(&token.to_string_lossy()) {
-                    return Ok(Some((sub, self.pos)));
-                }
-                if self.is_help_subcommand(token) {
+                if let Some(sub) = self.subcommand_named(&token.to_string_lossy()) {
+                    match self.own_arg_given() {
+                        Some(given) => {
+                            if self.positional_open(&positionals, next_positional) {
+                                // The name is a value here: this command's
+                                // arguments exclude its subcommands.
+                            } else {
+                                return Err(self.error(
+                                    ErrorKind::ArgumentConflict,
+                                    format!(
+                                        "the subcommand '{}' cannot be used with '{given}'",
+                                        sub.get_name()
+                                    ),
+                                ));
+                            }
+                        }
+                        None => return Ok(Some((sub, self.pos))),
+                    }
+                } else if self.is_help_subcommand(token) {
                     return Err(self.help_subcommand());
                 }
             }
             if let Some(arg) = self.positional_slot(&positionals, &mut next_positional, trailing) {
                 self.record(arg, Some(token.clone()), true);
+                if arg.trailing_var_arg {
+                    rest_to = Some(arg);
+                }
                 continue;
             }
             if !trailing {
@@ -195,15 +234,56 @@ impl<'a, 'c> Scanner<'a, 'c> {
                     return self.take_external(token, parser).map(|()| None);
                 }
                 if cmd.has_subcommands() {
-                    return Err(self.error(
-                        ErrorKind::InvalidSubcommand,
-                        format!("unrecognized subcommand '{}'", token.to_string_lossy()),
-                    ));
+                    return Err(self.unknown_subcommand(token));
                 }
             }
             return Err(self.unexpected(token));
         }
+        self.level.apply_overrides();
         Ok(None)
+    }
+
+    /// The subcommand `name` names: by its name or an alias, else, with
+    /// `infer_subcommands`, by a prefix that only one subcommand's names
+    /// start with.
+    fn subcommand_named(&self, name: &str) -> Option<&'c Command> {
+        let cmd = self.level.cmd;
+        if let Some(sub) = cmd.find_subcommand(name) {
+            return Some(sub);
+        }
+        if !cmd.infer_subcommands || name.is_empty() {
+            return None;
+        }
+        let mut found: Option<&'c Command> = None;
+        for sub in &cmd.subcommands {
+            let names = std::iter::once(&*sub.name).chain(sub.aliases.iter().map(|a| &*a.0));
+            if names.into_iter().any(|n| n.starts_with(name)) {
+                if found.is_some() {
+                    return None;
+                }
+                found = Some(sub);
+            }
+        }
+        found
+    }
+
+    /// With `args_conflicts_with_subcommands`, the first of this command's
+    /// own arguments given so far, as messages show it.
+    fn own_arg_given(&self) -> Option<String> {
+        let cmd = self.level.cmd;
+        if !cmd.args_conflicts_with_subcommands {
+            return None;
+        }
+        self.level
+            .given
+            .iter()
+            .find(|g| cmd.args.iter().any(|a| std::ptr::eq(a, g.arg)))
+            .map(|g| help::arg_display(g.arg))
+    }
+
+    /// Whether some positional could still take a value before `--`.
+    fn positional_open(&self, positionals: &[&'c Arg], next: usize) -> bool {
+        self.open_positional(positionals, next).is_some()
     }
 
     fn find_long(&self, name: &str) -> Option<Named<'c>> {
@@ -239,17 +319,36 @@ impl<'a, 'c> Scanner<'a, 'c> {
 
     /// Whether the positional that takes the next value accepts values that
     /// look like options.
-    fn hyphen_positional(&self, positionals: &[&'c Arg], next: usize, trailing: bool) -> bool {
+    fn hyphen_positional(
+        &self,
+        positionals: &[&'c Arg],
+        next: usize,
+        trailing: bool,
+        token: &[u8],
+    ) -> bool {
         !trailing
-            && positionals[next.min(positionals.len())..]
-                .iter()
-                .find(|a| !a.last && self.count_values(a) < a.range().max_values())
-                .is_some_and(|a| a.allow_hyphen_values)
+            && self.open_positional(positionals, next).is_some_and(|a| {
+                a.allow_hyphen_values || (a.allow_negative_numbers && is_number(token))
+            })
+    }
+
+    /// The positional that takes the next value before `--`, if any.
+    fn open_positional(&self, positionals: &[&'c Arg], next: usize) -> Option<&'c Arg> {
+        positionals[next.min(positionals.len())..]
+            .iter()
+            .find(|a| !a.last && self.count_values(a) < a.range().max_values())
+            .copied()
     }
 
     /// Handles a token starting with one `-`. Returns false when it is to be
-    /// taken as a positional value instead.
-    fn take_shorts(&mut self, token: &OsString, hyphen_ok: bool) -> Result<bool, Error> {
+    /// taken as a positional value instead; `open` tells whether a positional
+    /// could take it (for the tip of an unknown name).
+    fn take_shorts(
+        &mut self,
+        token: &OsString,
+        hyphen_ok: bool,
+        open: bool,
+    ) -> Result<bool, Error> {
         let bytes = token.as_encoded_bytes();
         let cluster = &bytes[1..];
         let valid = match std::str::from_utf8(cluster) {
@@ -262,13 +361,32 @@ impl<'a, 'c> Scanner<'a, 'c> {
                 Some(Named::Version) => return Err(self.version_error(false)),
                 Some(Named::Arg(arg)) => arg,
                 None if offset == 0 && hyphen_ok => return Ok(false),
-                None => return Err(self.unexpected_text(&format!("-{c}"))),
+                None if offset == 0 => {
+                    let mut e = self.unexpected_text(&format!("-{c}"));
+                    if open {
+                        e = e.with_tip(dash_dash_tip(token));
+                    }
+                    return Err(e);
+                }
+                // Name only what was typed: the letter and the token it is in.
+                None => {
+                    return Err(self.error(
+                        ErrorKind::UnknownArgument,
+                        format!(
+                            "unexpected argument '{c}' in '{}' found",
+                            token.to_string_lossy()
+                        ),
+                    ))
+                }
             };
+            let after = &cluster[offset + c.len_utf8()..];
             if arg.get_action().is_flag() {
+                if let [b'=', value @ ..] = after {
+                    return Err(self.flag_value_error(arg, &os_from_bytes(value)));
+                }
                 self.take_flag(arg, &format!("-{c}"))?;
                 continue;
             }
-            let after = &cluster[offset + c.len_utf8()..];
             let inline = match after {
                 [] => None,
                 [b'=', value @ ..] => Some(os_from_bytes(value)),
@@ -283,9 +401,23 @@ impl<'a, 'c> Scanner<'a, 'c> {
         Ok(true)
     }
 
+    /// A value attached to a flag (`--verbose=x`, `-v=x`).
+    fn flag_value_error(&self, arg: &Arg, value: &OsStr) -> Error {
+        self.error(
+            ErrorKind::TooManyValues,
+            format!(
+                "unexpected value '{}' for '{}' found; no more were expected",
+                value.to_string_lossy(),
+                help::arg_display(arg)
+            ),
+        )
+    }
+
     fn take_flag(&mut self, arg: &'c Arg, shown: &str) -> Result<(), Error> {
         match arg.get_action() {
             ArgAction::Help => Err(self.help_error(shown.starts_with("--"))),
+            ArgAction::HelpShort => Err(self.help_error(false)),
+            ArgAction::HelpLong => Err(self.help_error(true)),
             ArgAction::Version => Err(self.version_error(shown.starts_with("--"))),
             _ => {
                 self.record(arg, None, false);
@@ -304,13 +436,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
     ) -> Result<(), Error> {
         if arg.get_action().is_flag() {
             if let Some(value) = inline {
-                return Err(self.error(
-                    ErrorKind::TooManyValues,
-                    format!(
-                        "unexpected value '{}' for '{shown}' found; no more were expected",
-                        value.to_string_lossy()
-                    ),
-                ));
+                return Err(self.flag_value_error(arg, &value));
             }
             return self.take_flag(arg, shown);
         }
@@ -347,7 +473,9 @@ impl<'a, 'c> Scanner<'a, 'c> {
                 self.pos += 1;
             }
         }
-        self.level.given_mut(arg).occurrences.push(values);
+        let given = self.level.given_mut(arg);
+        given.occurrences.push(values);
+        given.last_seen = self.pos;
         Ok(())
     }
 
@@ -357,7 +485,9 @@ impl<'a, 'c> Scanner<'a, 'c> {
             return false;
         }
         if bytes.len() > 1 && bytes[0] == b'-' {
-            return arg.allow_hyphen_values || self.is_free_number(bytes);
+            return arg.allow_hyphen_values
+                || (arg.allow_negative_numbers && is_number(bytes))
+                || self.is_free_number(bytes);
         }
         true
     }
@@ -376,12 +506,39 @@ impl<'a, 'c> Scanner<'a, 'c> {
             }
         }
         while let Some(arg) = positionals.get(*next) {
-            if !arg.last && self.count_values(arg) < arg.range().max_values() {
+            if !arg.last
+                && self.count_values(arg) < arg.range().max_values()
+                && !self.skips_optional(positionals, *next)
+            {
                 return Some(arg);
             }
             *next += 1;
         }
         None
+    }
+
+    /// With `allow_missing_positional`, whether the optional positional at
+    /// `at` gives way: the values left (this one included) are only enough
+    /// for the required positionals after it.
+    fn skips_optional(&self, positionals: &[&'c Arg], at: usize) -> bool {
+        let arg = positionals[at];
+        if !self.level.cmd.allow_missing_positional || arg.required || self.count_values(arg) > 0 {
+            return false;
+        }
+        let needed: usize = positionals[at + 1..]
+            .iter()
+            .filter(|a| a.required && !a.last)
+            .map(|a| a.range().min_values().max(1))
+            .sum();
+        let left = self.tokens[self.pos - 1..]
+            .iter()
+            .take_while(|t| *t != "--")
+            .filter(|t| {
+                let bytes = t.as_encoded_bytes();
+                bytes.len() < 2 || bytes[0] != b'-' || is_number(bytes)
+            })
+            .count();
+        left <= needed
     }
 
     fn count_values(&self, arg: &Arg) -> usize {
@@ -394,6 +551,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
     /// all go into one occurrence.
     fn record(&mut self, arg: &'c Arg, value: Option<OsString>, positional: bool) {
         let given = self.level.given_mut(arg);
+        given.last_seen = self.pos;
         match value {
             Some(value) if positional && !given.occurrences.is_empty() => {
                 given.occurrences[0].push(value)
@@ -475,6 +633,53 @@ impl<'a, 'c> Scanner<'a, 'c> {
         self.unexpected_text(&token.to_string_lossy())
     }
 
+    /// `--name` that no argument has: a tip naming the closest long name,
+    /// and, while a positional could take it, how to pass it as a value.
+    fn unknown_long(&self, token: &OsStr, name: &str, open: bool) -> Error {
+        let cmd = self.level.cmd;
+        let mut names: Vec<&str> = Vec::new();
+        for arg in self.level.args.iter().filter(|a| !a.hide) {
+            names.extend(arg.long);
+            names.extend(arg.aliases.iter().filter(|a| a.1).map(|a| a.0));
+        }
+        if !cmd.disable_help_flag {
+            names.push("help");
+        }
+        if self.has_version_flag() {
+            names.push("version");
+        }
+        let mut e = self.unexpected(token);
+        if let Some(close) = similar(name, names) {
+            e = e.with_tip(format!("a similar argument exists: '--{close}'"));
+        }
+        if open {
+            e = e.with_tip(dash_dash_tip(token));
+        }
+        e
+    }
+
+    /// A token in the place of a subcommand that names none.
+    fn unknown_subcommand(&self, token: &OsStr) -> Error {
+        let cmd = self.level.cmd;
+        let typed = token.to_string_lossy();
+        let mut names: Vec<&str> = Vec::new();
+        for sub in cmd.subcommands.iter().filter(|s| !s.hide) {
+            names.push(&sub.name);
+            names.extend(sub.aliases.iter().filter(|a| a.1).map(|a| &*a.0));
+        }
+        if !cmd.disable_help_subcommand {
+            names.push("help");
+        }
+        let mut e = self.error(
+            ErrorKind::InvalidSubcommand,
+            format!("unrecognized subcommand '{typed}'"),
+        );
+        if let Some(close) = similar(&typed, names) {
+            e = e.with_tip(format!("a similar subcommand exists: '{close}'"));
+        }
+        e
+    }
+
     fn unexpected_text(&self, shown: &str) -> Error {
         self.error(
             ErrorKind::UnknownArgument,
@@ -503,8 +708,36 @@ impl<'c> Level<'c> {
                 self.given.push(Given {
                     arg,
                     occurrences: Vec::new(),
+                    last_seen: 0,
                 });
                 self.given.last_mut().expect("just pushed")
+            }
+        }
+    }
+
+    /// Of two given arguments where one overrides the other, drops the one
+    /// given first; an argument overriding itself keeps its last occurrence.
+    fn apply_overrides(&mut self) {
+        let mut losers: Vec<Id> = Vec::new();
+        for given in &self.given {
+            for other in &given.arg.overrides_with {
+                if *other == given.arg.id {
+                    continue;
+                }
+                if let Some(rival) = self.given_of(other) {
+                    let loser = if rival.last_seen < given.last_seen {
+                        rival
+                    } else {
+                        given
+                    };
+                    losers.push(loser.arg.id.clone());
+                }
+            }
+        }
+        self.given.retain(|g| !losers.contains(&g.arg.id));
+        for given in &mut self.given {
+            if given.arg.overrides_with.contains(&given.arg.id) && given.occurrences.len() > 1 {
+                given.occurrences.drain(..given.occurrences.len() - 1);
             }
         }
     }
@@ -545,12 +778,45 @@ fn finish_level(
 ) -> Result<ArgMatches, Error> {
     let with_usage = |e: Error| e.with_usage(help::render_usage(path));
     let mut matches = ArgMatches::default();
+    let mut typed: Vec<Typed<'_>> = Vec::new();
     for arg in &level.args {
         let matched = match level.given_of(&arg.id) {
-            Some(given) => Some(matched_from_command_line(arg, &given.occurrences)),
-            None => matched_from_env(arg)
-                .transpose()
-                .or_else(|| matched_from_default(arg)),
+            Some(given) => {
+                typed.push(Typed {
+                    arg,
+                    values: typed_values(arg, &given.occurrences),
+                });
+                Some(matched_from_command_line(arg, &given.occurrences))
+            }
+            None => match matched_from_env(arg) {
+                Ok(Some((matched, raw))) => {
+                    let occurrences = [vec![raw]];
+                    let values = if arg.get_action().is_flag() {
+                        typed_values(arg, &[Vec::new()])
+                    } else {
+                        typed_values(arg, &occurrences)
+                    };
+                    typed.push(Typed { arg, values });
+                    Some(Ok(matched))
+                }
+                Ok(None) => None,
+                Err(e) => Some(Err(e)),
+            },
+        };
+        if let Some(matched) = matched {
+            matches.insert(arg.id.clone(), matched.map_err(with_usage)?);
+        }
+    }
+    // Defaults come second: a conditional default looks at the values the
+    // other arguments were given.
+    for arg in &level.args {
+        if matches.contains_id(arg.id.as_str()) {
+            continue;
+        }
+        let matched = match conditional_default(arg, &typed) {
+            Some(Some(value)) => Some(default_matched(arg, std::slice::from_ref(&value))),
+            Some(None) => None,
+            None => matched_from_default(arg),
         };
         if let Some(matched) = matched {
             matches.insert(arg.id.clone(), matched.map_err(with_usage)?);
@@ -577,7 +843,7 @@ fn finish_level(
         }
     }
     check_conflicts(level, &matches).map_err(with_usage)?;
-    check_required(level, &matches).map_err(with_usage)?;
+    check_required(level, &matches, &typed, has_subcommand).map_err(with_usage)?;
     if cmd.subcommand_required && !has_subcommand {
         let names: Vec<&str> = cmd
             .subcommands
@@ -596,6 +862,48 @@ fn finish_level(
         )));
     }
     Ok(matches)
+}
+
+/// The values an argument was given on the command line or by its
+/// variable, as typed (split at its delimiter), for the conditions of
+/// `required_if_eq`, `requires_if` and `default_value_if`.
+struct Typed<'c> {
+    arg: &'c Arg,
+    values: Vec<OsString>,
+}
+
+/// A given flag's value as text: `true`, `false` or its count.
+fn typed_values(arg: &Arg, occurrences: &[Vec<OsString>]) -> Vec<OsString> {
+    match arg.get_action() {
+        ArgAction::SetTrue => vec!["true".into()],
+        ArgAction::SetFalse => vec!["false".into()],
+        ArgAction::Count => vec![occurrences.len().min(255).to_string().into()],
+        _ => split_values(arg, occurrences.iter().flatten().map(OsString::as_os_str)),
+    }
+}
+
+/// Whether `id` was given with the value `value`.
+fn given_with(typed: &[Typed<'_>], id: &Id, value: &str) -> bool {
+    typed.iter().any(|t| {
+        t.arg.id == *id
+            && t.values.iter().any(|v| match v.to_str() {
+                Some(v) if t.arg.ignore_case => v.eq_ignore_ascii_case(value),
+                Some(v) => v == value,
+                None => false,
+            })
+    })
+}
+
+/// The default of the first `default_value_if` whose condition holds:
+/// `Some(None)` when that condition asks for no default.
+fn conditional_default(arg: &Arg, typed: &[Typed<'_>]) -> Option<Option<OsString>> {
+    arg.default_value_ifs
+        .iter()
+        .find(|(id, predicate, _)| match predicate {
+            ArgPredicate::IsPresent => typed.iter().any(|t| t.arg.id == *id),
+            ArgPredicate::Equals(value) => given_with(typed, id, value),
+        })
+        .map(|(_, _, default)| default.as_ref().map(|d| OsString::from(&**d)))
 }
 
 /// The source of `id` when it counts as given: on the command line or by its
@@ -641,6 +949,22 @@ fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Er
         if !on_command_line(matches, arg.id.as_str()) {
             continue;
         }
+        if arg.exclusive {
+            if let Some(other) = level
+                .args
+                .iter()
+                .find(|o| o.id != arg.id && on_command_line(matches, o.id.as_str()))
+            {
+                return Err(Error::raw(
+                    ErrorKind::ArgumentConflict,
+                    format!(
+                        "the argument '{}' cannot be used with '{}'; it must be given alone",
+                        display_of(level, &arg.id),
+                        display_of(level, &other.id)
+                    ),
+                ));
+            }
+        }
         for other in &arg.conflicts_with {
             if let Some(hit) = members_given(other).into_iter().find(|m| **m != arg.id) {
                 return Err(conflict(&arg.id, hit));
@@ -665,7 +989,12 @@ fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Er
     Ok(())
 }
 
-fn check_required(level: &Level<'_>, matches: &ArgMatches) -> Result<(), Error> {
+fn check_required(
+    level: &Level<'_>,
+    matches: &ArgMatches,
+    typed: &[Typed<'_>],
+    has_subcommand: bool,
+) -> Result<(), Error> {
     let cmd = level.cmd;
     let present = |id: &Id| {
         explicit_source(matches, id.as_str()).is_some()
@@ -674,6 +1003,10 @@ fn check_required(level: &Level<'_>, matches: &ArgMatches) -> Result<(), Error> 
                 .iter()
                 .any(|g| g.id == *id && matches.contains_id(id.as_str()))
     };
+    // A subcommand stands in for this command's own requirements when the
+    // command says so.
+    let waived =
+        has_subcommand && (cmd.subcommand_negates_reqs || cmd.args_conflicts_with_subcommands);
     let mut missing: Vec<String> = Vec::new();
     let mut note = |shown: String| {
         if !missing.contains(&shown) {
@@ -681,7 +1014,20 @@ fn check_required(level: &Level<'_>, matches: &ArgMatches) -> Result<(), Error> 
         }
     };
     for arg in &cmd.args {
-        if arg.required && !matches.contains_id(arg.id.as_str()) {
+        if waived || matches.contains_id(arg.id.as_str()) {
+            continue;
+        }
+        let unless = !arg.required_unless_any.is_empty() || !arg.required_unless_all.is_empty();
+        let excused = (!arg.required_unless_any.is_empty()
+            && arg.required_unless_any.iter().any(&present))
+            || (!arg.required_unless_all.is_empty()
+                && arg.required_unless_all.iter().all(&present));
+        let by_value = arg
+            .required_if_eq
+            .iter()
+            .any(|(id, value)| given_with(typed, id, value));
+        let needed = ((arg.required || unless) && !excused) || by_value;
+        if needed && !conflicts_with_given(level, arg, matches) {
             note(help::arg_display(arg));
         }
     }
@@ -692,13 +1038,18 @@ fn check_required(level: &Level<'_>, matches: &ArgMatches) -> Result<(), Error> 
         for needed in arg.requires.iter().filter(|id| !present(id)) {
             note(display_of(level, needed));
         }
+        for (value, needed) in &arg.requires_if {
+            if !present(needed) && given_with(typed, &arg.id, value) {
+                note(display_of(level, needed));
+            }
+        }
     }
     for group in &cmd.groups {
         let given = group
             .args
             .iter()
             .any(|m| explicit_source(matches, m.as_str()).is_some());
-        if group.required && !given {
+        if group.required && !given && !waived {
             note(display_of(level, &group.id));
         }
         if given {
@@ -718,6 +1069,20 @@ fn check_required(level: &Level<'_>, matches: &ArgMatches) -> Result<(), Error> 
     Err(Error::raw(ErrorKind::MissingRequiredArgument, message))
 }
 
+/// Whether `arg` conflicts with an argument given on the command line, in
+/// either direction: then it cannot be given, so it is not required.
+fn conflicts_with_given(level: &Level<'_>, arg: &Arg, matches: &ArgMatches) -> bool {
+    let cmd = level.cmd;
+    let given = |id: &Id| !given_on_command_line(cmd, matches, id).is_empty();
+    arg.conflicts_with.iter().any(given)
+        || level.args.iter().any(|other| {
+            on_command_line(matches, other.id.as_str())
+                && (other.conflicts_with.contains(&arg.id)
+                    || arg.groups.iter().any(|g| other.conflicts_with.contains(g))
+                    || other.exclusive)
+        })
+}
+
 /// How an argument or group id is shown in messages.
 fn display_of(level: &Level<'_>, id: &Id) -> String {
     if let Some(arg) = level.args.iter().find(|a| a.id == *id) {
@@ -735,8 +1100,14 @@ fn display_of(level: &Level<'_>, id: &Id) -> String {
     id.to_string()
 }
 
+/// The parser set, else the one of the type the action stores.
 fn parser_of(arg: &Arg) -> ValueParser {
-    arg.value_parser.clone().unwrap_or_else(ValueParser::string)
+    match (&arg.value_parser, arg.get_action()) {
+        (Some(parser), _) => parser.clone(),
+        (None, ArgAction::SetTrue | ArgAction::SetFalse) => ValueParser::bool(),
+        (None, ArgAction::Count) => ValueParser::new(IntValueParser::<u8>::new()),
+        (None, _) => ValueParser::string(),
+    }
 }
 
 fn flag_matched(arg: &Arg, times: usize, source: ValueSource) -> Option<MatchedArg> {
@@ -828,7 +1199,8 @@ fn matched_from_command_line(
     })
 }
 
-fn matched_from_env(arg: &Arg) -> Result<Option<MatchedArg>, Error> {
+/// The matched value from the argument's variable, with the variable's text.
+fn matched_from_env(arg: &Arg) -> Result<Option<(MatchedArg, OsString)>, Error> {
     let Some(var) = arg.env else { return Ok(None) };
     let Some(raw) = std::env::var_os(var) else {
         return Ok(None);
@@ -836,7 +1208,7 @@ fn matched_from_env(arg: &Arg) -> Result<Option<MatchedArg>, Error> {
     let shown = help::arg_display(arg);
     if arg.get_action().is_flag() {
         return match parse_boolish(&raw) {
-            Some(true) => Ok(flag_matched(arg, 1, ValueSource::EnvVariable)),
+            Some(true) => Ok(flag_matched(arg, 1, ValueSource::EnvVariable).map(|m| (m, raw))),
             Some(false) => Ok(None),
             None => Err(Error::raw(
                 ErrorKind::InvalidValue,
@@ -854,27 +1226,31 @@ fn matched_from_env(arg: &Arg) -> Result<Option<MatchedArg>, Error> {
     let parser = parser_of(arg);
     let values = split_values(arg, [raw.as_os_str()]);
     let parsed = parse_values(arg, &parser, &values, &shown)?;
-    Ok(Some(MatchedArg {
+    let matched = MatchedArg {
         source: ValueSource::EnvVariable,
         value_type: parser.value_type(),
         occurrences: vec![parsed],
-    }))
+    };
+    Ok(Some((matched, raw)))
 }
 
 fn matched_from_default(arg: &Arg) -> Option<Result<MatchedArg, Error>> {
     if arg.default_values.is_empty() {
         return flag_matched(arg, 0, ValueSource::DefaultValue).map(Ok);
     }
+    let defaults: Vec<&OsStr> = arg.default_values.iter().map(|v| &**v).collect();
+    Some(default_matched(arg, &defaults))
+}
+
+fn default_matched(arg: &Arg, defaults: &[impl AsRef<OsStr>]) -> Result<MatchedArg, Error> {
     let parser = parser_of(arg);
-    let values = split_values(arg, arg.default_values.iter().map(|v| &**v));
+    let values = split_values(arg, defaults.iter().map(AsRef::as_ref));
     let shown = help::arg_display(arg);
-    Some(
-        parse_values(arg, &parser, &values, &shown).map(|parsed| MatchedArg {
-            source: ValueSource::DefaultValue,
-            value_type: parser.value_type(),
-            occurrences: vec![parsed],
-        }),
-    )
+    parse_values(arg, &parser, &values, &shown).map(|parsed| MatchedArg {
+        source: ValueSource::DefaultValue,
+        value_type: parser.value_type(),
+        occurrences: vec![parsed],
+    })
 }
 
 fn split_values<'v>(arg: &Arg, raw: impl IntoIterator<Item = &'v OsStr>) -> Vec<OsString> {
@@ -936,7 +1312,19 @@ fn parsed_value_error(e: Error, raw: &OsStr, shown: &str, arg: Option<&Arg>) -> 
     if !names.is_empty() {
         message.push_str(&format!("\n  [possible values: {}]", names.join(", ")));
     }
-    Error::raw(e.kind(), message)
+    let mut error = Error::raw(e.kind(), message);
+    if e.kind() == ErrorKind::InvalidValue {
+        if let Some(close) = raw.to_str().and_then(|typed| similar(typed, names)) {
+            error = error.with_tip(format!("a similar value exists: '{close}'"));
+        }
+    }
+    error
+}
+
+/// "to pass '-x' as a value, use '-- -x'".
+fn dash_dash_tip(token: &OsStr) -> String {
+    let typed = token.to_string_lossy();
+    format!("to pass '{typed}' as a value, use '-- {typed}'")
 }
 
 fn parse_boolish(raw: &OsStr) -> Option<bool> {

@@ -130,7 +130,7 @@ fn bad_tokens_are_errors_with_kinds() {
         (
             &["-az"],
             ErrorKind::UnknownArgument,
-            "unexpected argument '-z' found",
+            "unexpected argument 'z' in '-az' found",
         ),
         (
             &["in", "r", "--x"],
