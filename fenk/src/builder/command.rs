@@ -604,14 +604,15 @@ impl Command {
         help::render_usage(&[self])
     }
 
-    /// Writes the help of `-h` to standard output.
+    /// Writes the help of `-h` to standard output and flushes it; a closed
+    /// or full stream is an error.
     pub fn print_help(&self) -> std::io::Result<()> {
-        std::io::stdout().write_all(self.render_help().as_bytes())
+        write_out(&self.render_help())
     }
 
-    /// Writes the help of `--help` to standard output.
+    /// Writes the help of `--help` to standard output and flushes it.
     pub fn print_long_help(&self) -> std::io::Result<()> {
-        std::io::stdout().write_all(self.render_long_help().as_bytes())
+        write_out(&self.render_long_help())
     }
 
     /// An error of this command, shown with its usage line.
@@ -628,4 +629,10 @@ impl Command {
             panic!("command `{}`: {problem}", self.name);
         }
     }
+}
+
+fn write_out(text: &str) -> std::io::Result<()> {
+    let mut out = std::io::stdout().lock();
+    out.write_all(text.as_bytes())?;
+    out.flush()
 }

@@ -19,9 +19,10 @@ pub use possible_value::PossibleValue;
 pub use range::ValueRange;
 pub use text::{IntoOptionalStr, IntoOsStr, IntoStr, Str};
 pub use value_parser::{
-    BoolValueParser, Bounded, EnumValueParser, FromStrValueParser, IntValueParser, IntoValueParser,
+    BoolValueParser, BoolishValueParser, Bounded, EnumValueParser, FalseyValueParser,
+    FromStrValueParser, IntValueParser, IntoValueParser, MapValueParser, NonEmptyStringValueParser,
     OsStringValueParser, PathBufValueParser, PossibleValuesParser, StringValueParser,
-    TypedValueParser, ValueParser,
+    TryMapValueParser, TypedValueParser, ValueParser,
 };
 
 pub(crate) use value_parser::{AnyValue, AnyValueId};

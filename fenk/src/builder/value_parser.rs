@@ -90,6 +90,28 @@ pub trait TypedValueParser: Clone + Send + Sync + 'static {
     fn possible_values(&self) -> Option<Vec<PossibleValue>> {
         None
     }
+
+    /// A parser whose values are this one's passed through `f`:
+    /// `fenk::value_parser!(u16).map(u32::from)`.
+    fn map<T, F>(self, f: F) -> MapValueParser<Self, F>
+    where
+        T: Clone + Send + Sync + 'static,
+        F: Fn(Self::Value) -> T + Clone + Send + Sync + 'static,
+    {
+        MapValueParser { parser: self, f }
+    }
+
+    /// A parser whose values are this one's passed through `f`, which may
+    /// reject them: its error's `Display` becomes the reason of a
+    /// `ValueValidation` error.
+    fn try_map<T, E, F>(self, f: F) -> TryMapValueParser<Self, F>
+    where
+        T: Clone + Send + Sync + 'static,
+        E: fmt::Display,
+        F: Fn(Self::Value) -> Result<T, E> + Clone + Send + Sync + 'static,
+    {
+        TryMapValueParser { parser: self, f }
+    }
 }
 
 /// What `Arg::value_parser` and `Command::external_subcommand_value_parser`
@@ -618,5 +640,138 @@ pub mod value_parser_macro {
         fn value_parser(&self) -> ValueParser {
             ValueParser::new(FromStrValueParser::<T>::new())
         }
+    }
+}
+
+/// Any UTF-8 value but the empty one, as `String`.
+#[derive(Clone, Copy, Debug, Default)]
+pub struct NonEmptyStringValueParser;
+
+impl NonEmptyStringValueParser {
+    /// The parser.
+    pub fn new() -> Self {
+        NonEmptyStringValueParser
+    }
+}
+
+impl TypedValueParser for NonEmptyStringValueParser {
+    type Value = String;
+
+    fn parse_ref(&self, _arg: Option<&Arg>, value: &OsStr) -> Result<String, Error> {
+        if value.is_empty() {
+            return Err(Error::raw(
+                ErrorKind::InvalidValue,
+                "an empty value is not allowed",
+            ));
+        }
+        to_str(value).map(str::to_owned)
+    }
+}
+
+const TRUTHY: [&str; 6] = ["y", "yes", "t", "true", "on", "1"];
+const FALSEY: [&str; 6] = ["n", "no", "f", "false", "off", "0"];
+
+/// A switch as `bool`: `y`, `yes`, `t`, `true`, `on`, `1` and `n`, `no`,
+/// `f`, `false`, `off`, `0`, in any ASCII case; anything else is an error.
+#[derive(Clone, Copy, Debug, Default)]
+pub struct BoolishValueParser;
+
+impl BoolishValueParser {
+    /// The parser.
+    pub fn new() -> Self {
+        BoolishValueParser
+    }
+}
+
+impl TypedValueParser for BoolishValueParser {
+    type Value = bool;
+
+    fn parse_ref(&self, _arg: Option<&Arg>, value: &OsStr) -> Result<bool, Error> {
+        let text = to_str(value)?;
+        let is = |set: &[&str]| set.iter().any(|s| s.eq_ignore_ascii_case(text));
+        if is(&TRUTHY) {
+            Ok(true)
+        } else if is(&FALSEY) {
+            Ok(false)
+        } else {
+            Err(Error::raw(
+                ErrorKind::InvalidValue,
+                "expected one of y, yes, t, true, on, 1, n, no, f, false, off, 0",
+            ))
+        }
+    }
+}
+
+/// A switch as `bool` that never fails: `false` for the empty value and
+/// for `n`, `no`, `f`, `false`, `off`, `0` in any ASCII case, `true` for
+/// anything else.
+#[derive(Clone, Copy, Debug, Default)]
+pub struct FalseyValueParser;
+
+impl FalseyValueParser {
+    /// The parser.
+    pub fn new() -> Self {
+        FalseyValueParser
+    }
+}
+
+impl TypedValueParser for FalseyValueParser {
+    type Value = bool;
+
+    fn parse_ref(&self, _arg: Option<&Arg>, value: &OsStr) -> Result<bool, Error> {
+        let text = to_str(value)?;
+        Ok(!(text.is_empty() || FALSEY.iter().any(|s| s.eq_ignore_ascii_case(text))))
+    }
+}
+
+/// `TypedValueParser::map`: another parser's values passed through a
+/// function.
+#[derive(Clone, Debug)]
+pub struct MapValueParser<P, F> {
+    parser: P,
+    f: F,
+}
+
+impl<P, F, T> TypedValueParser for MapValueParser<P, F>
+where
+    P: TypedValueParser,
+    T: Clone + Send + Sync + 'static,
+    F: Fn(P::Value) -> T + Clone + Send + Sync + 'static,
+{
+    type Value = T;
+
+    fn parse_ref(&self, arg: Option<&Arg>, value: &OsStr) -> Result<T, Error> {
+        self.parser.parse_ref(arg, value).map(&self.f)
+    }
+
+    fn possible_values(&self) -> Option<Vec<PossibleValue>> {
+        self.parser.possible_values()
+    }
+}
+
+/// `TypedValueParser::try_map`: another parser's values passed through a
+/// function that may reject them.
+#[derive(Clone, Debug)]
+pub struct TryMapValueParser<P, F> {
+    parser: P,
+    f: F,
+}
+
+impl<P, F, T, E> TypedValueParser for TryMapValueParser<P, F>
+where
+    P: TypedValueParser,
+    T: Clone + Send + Sync + 'static,
+    E: fmt::Display,
+    F: Fn(P::Value) -> Result<T, E> + Clone + Send + Sync + 'static,
+{
+    type Value = T;
+
+    fn parse_ref(&self, arg: Option<&Arg>, value: &OsStr) -> Result<T, Error> {
+        let parsed = self.parser.parse_ref(arg, value)?;
+        (self.f)(parsed).map_err(|e| Error::raw(ErrorKind::ValueValidation, e))
+    }
+
+    fn possible_values(&self) -> Option<Vec<PossibleValue>> {
+        self.parser.possible_values()
     }
 }

@@ -1,0 +1,797 @@
+//! The builder calls users name in attributes, each against command lines:
+//! argv rows checked against the values parsed or the kind of the error.
+
+use fenk::builder::{
+    ArgPredicate, BoolishValueParser, FalseyValueParser, NonEmptyStringValueParser,
+    PossibleValuesParser, StringValueParser, TypedValueParser,
+};
+use fenk::error::ErrorKind;
+use fenk::{Arg, ArgAction, ArgGroup, ArgMatches, Command};
+
+type Check = fn(&ArgMatches) -> bool;
+
+/// What one command line must give.
+enum Want {
+    Ok(Check),
+    Err(ErrorKind),
+}
+
+fn run(cmd: &Command, args: &[&str]) -> Result<ArgMatches, fenk::Error> {
+    cmd.clone()
+        .try_get_matches_from(std::iter::once("prog").chain(args.iter().copied()))
+}
+
+/// Runs every row against `cmd`, naming the feature in failures.
+fn table(feature: &str, cmd: Command, rows: &[(&[&str], Want)]) {
+    for (argv, want) in rows {
+        match (run(&cmd, argv), want) {
+            (Ok(m), Want::Ok(check)) => {
+                assert!(check(&m), "{feature}: argv {argv:?} gave {m:?}")
+            }
+            (Err(e), Want::Err(kind)) => {
+                assert_eq!(e.kind(), *kind, "{feature}: argv {argv:?}: {e}")
+            }
+            (Ok(m), Want::Err(kind)) => {
+                panic!("{feature}: argv {argv:?} parsed to {m:?}, expected {kind:?}")
+            }
+            (Err(e), Want::Ok(_)) => panic!("{feature}: argv {argv:?} failed: {e}"),
+        }
+    }
+}
+
+fn one<'m>(m: &'m ArgMatches, id: &str) -> Option<&'m str> {
+    m.get_one::<String>(id).map(String::as_str)
+}
+
+fn many(m: &ArgMatches, id: &str) -> Vec<String> {
+    m.get_many::<String>(id)
+        .map(|v| v.cloned().collect())
+        .unwrap_or_default()
+}
+
+fn flag(id: &'static str, short: char) -> Arg {
+    Arg::new(id).short(short).action(ArgAction::SetTrue)
+}
+
+fn opt(id: &'static str) -> Arg {
+    Arg::new(id).long(id)
+}
+
+fn members(m: &ArgMatches, id: &str) -> Vec<String> {
+    m.get_many::<fenk::Id>(id)
+        .map(|v| v.map(|i| i.to_string()).collect())
+        .unwrap_or_default()
+}
+
+#[test]
+fn groups_joined_from_arguments() {
+    // The group is declared before its members join it, as generated code
+    // declares a struct's group before its fields.
+    let cmd = Command::new("prog")
+        .group(ArgGroup::new("mode").required(true))
+        .arg(flag("a", 'a').group("mode"))
+        .arg(flag("b", 'b').group("mode"))
+        .arg(flag("c", 'c').groups(["mode", "extra"]))
+        .arg(flag("d", 'd'));
+    table(
+        "group",
+        cmd.clone(),
+        &[
+            (&["-a"], Want::Ok(|m| members(m, "mode") == ["a"])),
+            (&["-c"], Want::Ok(|m| members(m, "extra") == ["c"])),
+            (&["-a", "-b"], Want::Err(ErrorKind::ArgumentConflict)),
+            (&["-d"], Want::Err(ErrorKind::MissingRequiredArgument)),
+            (&[], Want::Err(ErrorKind::MissingRequiredArgument)),
+        ],
+    );
+    // A group declared again keeps the members that joined it.
+    let redeclared = cmd.group(ArgGroup::new("mode").multiple(true));
+    table(
+        "group redeclared",
+        redeclared,
+        &[
+            (
+                &["-a", "-b"],
+                Want::Ok(|m| members(m, "mode") == ["a", "b"]),
+            ),
+            (&["-d"], Want::Ok(|m| !m.contains_id("mode"))),
+        ],
+    );
+}
+
+#[test]
+fn conditional_requirements() {
+    let cmd = Command::new("prog")
+        .arg(opt("out").required(true).required_unless_present("stdout"))
+        .arg(flag("stdout", 's').long("stdout"))
+        .arg(opt("user").required_unless_present_any(["token", "anon"]))
+        .arg(opt("token"))
+        .arg(flag("anon", 'n'))
+        .arg(opt("key").required_unless_present_all(["cert", "ca"]))
+        .arg(opt("cert"))
+        .arg(opt("ca"))
+        .arg(opt("mode").ignore_case(true))
+        .arg(opt("kind"))
+        .arg(opt("file").required_if_eq("mode", "file"))
+        .arg(opt("disk").required_if_eq_any([("mode", "disk"), ("kind", "block")]))
+        .arg(opt("format").requires_if("json", "schema"))
+        .arg(opt("schema"));
+    let base = ["--out", "o", "--user", "u", "--key", "k"];
+    let with = |extra: &[&'static str]| -> Vec<&'static str> {
+        base.iter().copied().chain(extra.iter().copied()).collect()
+    };
+    let rows: Vec<(Vec<&str>, Want)> = vec![
+        (with(&[]), Want::Ok(|m| one(m, "out") == Some("o"))),
+        (
+            vec!["--user", "u", "--key", "k"],
+            Want::Err(ErrorKind::MissingRequiredArgument),
+        ),
+        (
+            vec!["--stdout", "--user", "u", "--key", "k"],
+            Want::Ok(|m| !m.contains_id("out")),
+        ),
+        (
+            vec!["--out", "o", "--key", "k"],
+            Want::Err(ErrorKind::MissingRequiredArgument),
+        ),
+        (
+            vec!["--out", "o", "-n", "--key", "k"],
+            Want::Ok(|m| !m.contains_id("user")),
+        ),
+        (
+            vec!["--out", "o", "--user", "u", "--cert", "c"],
+            Want::Err(ErrorKind::MissingRequiredArgument),
+        ),
+        (
+            vec!["--out", "o", "--user", "u", "--cert", "c", "--ca", "a"],
+            Want::Ok(|m| !m.contains_id("key")),
+        ),
+        (
+            with(&["--mode", "file"]),
+            Want::Err(ErrorKind::MissingRequiredArgument),
+        ),
+        (
+            with(&["--mode", "FILE"]),
+            Want::Err(ErrorKind::MissingRequiredArgument),
+        ),
+        (
+            with(&["--mode", "file", "--file", "f"]),
+            Want::Ok(|m| one(m, "file") == Some("f")),
+        ),
+        (
+            with(&["--mode", "net"]),
+            Want::Ok(|m| !m.contains_id("file")),
+        ),
+        (
+            with(&["--kind", "block"]),
+            Want::Err(ErrorKind::MissingRequiredArgument),
+        ),
+        (
+            with(&["--mode", "disk"]),
+            Want::Err(ErrorKind::MissingRequiredArgument),
+        ),
+        (
+            with(&["--kind", "char"]),
+            Want::Ok(|m| !m.contains_id("disk")),
+        ),
+        (
+            with(&["--format", "json"]),
+            Want::Err(ErrorKind::MissingRequiredArgument),
+        ),
+        (
+            with(&["--format", "json", "--schema", "s"]),
+            Want::Ok(|m| one(m, "schema") == Some("s")),
+        ),
+        (
+            with(&["--format", "text"]),
+            Want::Ok(|m| !m.contains_id("schema")),
+        ),
+    ];
+    for (argv, want) in rows {
+        table(
+            "conditional requirements",
+            cmd.clone(),
+            &[(&argv[..], want)],
+        );
+    }
+    let e = run(&cmd, &["--user", "u", "--key", "k"]).unwrap_err();
+    assert!(e.to_string().contains("\n  --out <OUT>"), "{e}");
+}
+
+#[test]
+fn conditional_defaults() {
+    let cmd = Command::new("prog")
+        .arg(flag("fast", 'f').long("fast"))
+        .arg(opt("mode"))
+        .arg(
+            opt("level")
+                .default_value_if("fast", ArgPredicate::IsPresent, "1")
+                .default_value_if("mode", "slow", Some("9"))
+                .default_value_if("mode", "none", None)
+                .default_value("5"),
+        )
+        .arg(opt("speed").default_value_if("fast", "true", "max"));
+    table(
+        "default_value_if",
+        cmd,
+        &[
+            (&[], Want::Ok(|m| one(m, "level") == Some("5"))),
+            (&[], Want::Ok(|m| !m.contains_id("speed"))),
+            (&["--fast"], Want::Ok(|m| one(m, "level") == Some("1"))),
+            (&["--fast"], Want::Ok(|m| one(m, "speed") == Some("max"))),
+            (
+                &["--mode", "slow"],
+                Want::Ok(|m| one(m, "level") == Some("9")),
+            ),
+            (&["--mode", "none"], Want::Ok(|m| !m.contains_id("level"))),
+            (
+                &["--mode", "other"],
+                Want::Ok(|m| one(m, "level") == Some("5")),
+            ),
+            (
+                &["--level", "3", "--fast"],
+                Want::Ok(|m| {
+                    one(m, "level") == Some("3")
+                        && m.value_source("level") == Some(fenk::ValueSource::CommandLine)
+                }),
+            ),
+            (
+                &["-f"],
+                Want::Ok(|m| m.value_source("level") == Some(fenk::ValueSource::DefaultValue)),
+            ),
+        ],
+    );
+}
+
+#[test]
+fn conflicts_overrides_and_exclusive() {
+    let cmd = Command::new("prog")
+        .arg(flag("a", 'a').conflicts_with_all(["b", "c"]))
+        .arg(flag("b", 'b'))
+        .arg(flag("c", 'c'))
+        .arg(
+            Arg::new("color")
+                .long("color")
+                .action(ArgAction::SetTrue)
+                .overrides_with("plain")
+                .conflicts_with("plain"),
+        )
+        .arg(Arg::new("plain").long("plain").action(ArgAction::SetTrue))
+        .arg(
+            Arg::new("tag")
+                .long("tag")
+                .action(ArgAction::Append)
+                .overrides_with("tag"),
+        )
+        .arg(
+            Arg::new("verbose")
+                .short('v')
+                .action(ArgAction::Count)
+                .overrides_with_all(["verbose", "quiet"]),
+        )
+        .arg(Arg::new("quiet").short('q').action(ArgAction::Count))
+        .arg(flag("list", 'l').exclusive(true))
+        .arg(opt("name").required_unless_present("b"));
+    table(
+        "conflicts, overrides, exclusive",
+        cmd,
+        &[
+            (&["-a", "-c"], Want::Err(ErrorKind::ArgumentConflict)),
+            (
+                &["-b", "-c"],
+                Want::Ok(|m| m.get_flag("b") && m.get_flag("c")),
+            ),
+            (
+                &["-b", "--color", "--plain"],
+                Want::Ok(|m| !m.get_flag("color") && m.get_flag("plain")),
+            ),
+            (
+                &["-b", "--plain", "--color"],
+                Want::Ok(|m| m.get_flag("color") && !m.get_flag("plain")),
+            ),
+            (
+                &["-b", "--tag", "x", "--tag", "y"],
+                Want::Ok(|m| many(m, "tag") == ["y"]),
+            ),
+            (&["-b", "-vvv"], Want::Ok(|m| m.get_count("verbose") == 1)),
+            (
+                &["-b", "-qq", "-v"],
+                Want::Ok(|m| m.get_count("verbose") == 1 && m.get_count("quiet") == 0),
+            ),
+            (
+                &["-b", "-v", "-q"],
+                Want::Ok(|m| m.get_count("verbose") == 0 && m.get_count("quiet") == 1),
+            ),
+            // Alone it needs nothing else: the required `--name` cannot be
+            // given next to it.
+            (&["-l"], Want::Ok(|m| m.get_flag("list"))),
+            (&["-l", "-b"], Want::Err(ErrorKind::ArgumentConflict)),
+            (&["-b", "-l"], Want::Err(ErrorKind::ArgumentConflict)),
+        ],
+    );
+}
+
+#[test]
+fn value_shapes() {
+    let cmd = Command::new("prog")
+        .arg(
+            opt("point")
+                .value_names(["X", "Y"])
+                .action(ArgAction::Append),
+        )
+        .arg(opt("pattern").allow_hyphen_values(true))
+        .arg(flag("one", '1'))
+        .arg(opt("delta").allow_negative_numbers(true))
+        .arg(opt("offset"))
+        .arg(opt("name").require_equals(true))
+        .arg(
+            opt("color")
+                .require_equals(true)
+                .num_args(0..=1)
+                .default_missing_value("always"),
+        );
+    table(
+        "values",
+        cmd.clone(),
+        &[
+            (
+                &["--point", "1", "2", "--point", "3", "4"],
+                Want::Ok(|m| many(m, "point") == ["1", "2", "3", "4"]),
+            ),
+            (&["--point", "1"], Want::Err(ErrorKind::WrongNumberOfValues)),
+            (
+                &["--pattern", "-x"],
+                Want::Ok(|m| one(m, "pattern") == Some("-x")),
+            ),
+            (
+                &["--delta", "-1"],
+                Want::Ok(|m| one(m, "delta") == Some("-1")),
+            ),
+            (
+                &["--delta", "-1.5"],
+                Want::Ok(|m| one(m, "delta") == Some("-1.5")),
+            ),
+            // `-1` is a short name here, so without the setting it is no value.
+            (&["--offset", "-1"], Want::Err(ErrorKind::InvalidValue)),
+            (&["--name=x"], Want::Ok(|m| one(m, "name") == Some("x"))),
+            (&["--name", "x"], Want::Err(ErrorKind::NoEquals)),
+            (
+                &["--color"],
+                Want::Ok(|m| one(m, "color") == Some("always")),
+            ),
+            (
+                &["--color=never"],
+                Want::Ok(|m| one(m, "color") == Some("never")),
+            ),
+        ],
+    );
+    let point = cmd.get_arguments().find(|a| a.get_id() == "point").unwrap();
+    assert_eq!(point.get_value_names(), Some(&["X", "Y"][..]));
+    let renamed = Arg::new("p").value_names(["A", "B"]).value_name("C");
+    assert_eq!(renamed.get_value_names(), Some(&["C"][..]));
+}
+
+#[test]
+fn positional_shapes() {
+    let trailing = Command::new("prog").arg(flag("all", 'a')).arg(
+        Arg::new("cmd")
+            .action(ArgAction::Append)
+            .num_args(1..)
+            .trailing_var_arg(true),
+    );
+    table(
+        "trailing_var_arg",
+        trailing,
+        &[
+            (
+                &["-a", "run", "-a", "--x", "--", "y"],
+                Want::Ok(|m| {
+                    m.get_flag("all") && many(m, "cmd") == ["run", "-a", "--x", "--", "y"]
+                }),
+            ),
+            (&["-a"], Want::Ok(|m| !m.contains_id("cmd"))),
+        ],
+    );
+    let last = Command::new("prog")
+        .arg(Arg::new("file"))
+        .arg(Arg::new("extra").action(ArgAction::Append).last(true));
+    table(
+        "last",
+        last,
+        &[
+            (
+                &["f", "--", "x", "y"],
+                Want::Ok(|m| one(m, "file") == Some("f") && many(m, "extra") == ["x", "y"]),
+            ),
+            (&["f", "x"], Want::Err(ErrorKind::UnknownArgument)),
+        ],
+    );
+    let negative = Command::new("prog")
+        .arg(flag("one", '1'))
+        .arg(Arg::new("n").allow_negative_numbers(true));
+    table(
+        "positional allow_negative_numbers",
+        negative,
+        &[
+            (
+                &["-1"],
+                Want::Ok(|m| one(m, "n") == Some("-1") && !m.get_flag("one")),
+            ),
+            (
+                &["x", "-1"],
+                Want::Ok(|m| one(m, "n") == Some("x") && m.get_flag("one")),
+            ),
+        ],
+    );
+    let missing = Command::new("prog")
+        .allow_missing_positional(true)
+        .arg(Arg::new("first"))
+        .arg(Arg::new("second").required(true))
+        .arg(flag("v", 'v'));
+    table(
+        "allow_missing_positional",
+        missing,
+        &[
+            (
+                &["x"],
+                Want::Ok(|m| !m.contains_id("first") && one(m, "second") == Some("x")),
+            ),
+            (
+                &["x", "-v"],
+                Want::Ok(|m| !m.contains_id("first") && one(m, "second") == Some("x")),
+            ),
+            (
+                &["x", "y"],
+                Want::Ok(|m| one(m, "first") == Some("x") && one(m, "second") == Some("y")),
+            ),
+            (&[], Want::Err(ErrorKind::MissingRequiredArgument)),
+        ],
+    );
+}
+
+#[test]
+fn aliases_of_every_kind() {
+    let cmd = Command::new("prog")
+        .arg(
+            opt("name")
+                .alias("nm")
+                .aliases(["nom", "nam"])
+                .visible_alias("title")
+                .visible_aliases(["label"])
+                .short('n')
+                .short_alias('N')
+                .short_aliases(['m'])
+                .visible_short_alias('t')
+                .visible_short_aliases(['l']),
+        )
+        .subcommand(
+            Command::new("remove")
+                .alias("rm")
+                .aliases(["del"])
+                .visible_alias("delete")
+                .visible_aliases(["erase"]),
+        );
+    for name in [
+        "--name", "--nm", "--nom", "--nam", "--title", "--label", "-n", "-N", "-m", "-t", "-l",
+    ] {
+        let m = run(&cmd, &[name, "v"]).unwrap_or_else(|e| panic!("{name}: {e}"));
+        assert_eq!(one(&m, "name"), Some("v"), "{name}");
+    }
+    for name in ["remove", "rm", "del", "delete", "erase"] {
+        let m = run(&cmd, &[name]).unwrap_or_else(|e| panic!("{name}: {e}"));
+        assert_eq!(m.subcommand_name(), Some("remove"), "{name}");
+    }
+    let name = cmd.get_arguments().find(|a| a.get_id() == "name").unwrap();
+    assert_eq!(name.get_visible_aliases(), ["title", "label"]);
+    assert_eq!(name.get_visible_short_aliases(), ['t', 'l']);
+    let remove = cmd.find_subcommand("rm").unwrap();
+    assert_eq!(
+        remove.get_visible_aliases().collect::<Vec<_>>(),
+        ["delete", "erase"]
+    );
+}
+
+#[test]
+fn ignore_case_matches_possible_values() {
+    let values = || PossibleValuesParser::new(["auto", "never"]);
+    let cmd = Command::new("prog")
+        .arg(opt("color").value_parser(values()).ignore_case(true))
+        .arg(opt("when").value_parser(values()));
+    table(
+        "ignore_case",
+        cmd,
+        &[
+            (
+                &["--color", "AUTO"],
+                Want::Ok(|m| one(m, "color") == Some("auto")),
+            ),
+            (
+                &["--when", "never"],
+                Want::Ok(|m| one(m, "when") == Some("never")),
+            ),
+            (&["--when", "NEVER"], Want::Err(ErrorKind::InvalidValue)),
+        ],
+    );
+}
+
+#[test]
+fn subcommand_settings() {
+    let subs = || {
+        [
+            Command::new("commit"),
+            Command::new("config").alias("settings"),
+            Command::new("push"),
+            Command::new("test"),
+            Command::new("testing"),
+        ]
+    };
+    let infer = Command::new("prog")
+        .infer_subcommands(true)
+        .subcommands(subs());
+    table(
+        "infer_subcommands",
+        infer,
+        &[
+            (&["pu"], Want::Ok(|m| m.subcommand_name() == Some("push"))),
+            (
+                &["conf"],
+                Want::Ok(|m| m.subcommand_name() == Some("config")),
+            ),
+            (
+                &["sett"],
+                Want::Ok(|m| m.subcommand_name() == Some("config")),
+            ),
+            (&["test"], Want::Ok(|m| m.subcommand_name() == Some("test"))),
+            (
+                &["testi"],
+                Want::Ok(|m| m.subcommand_name() == Some("testing")),
+            ),
+            (&["co"], Want::Err(ErrorKind::InvalidSubcommand)),
+        ],
+    );
+    table(
+        "without infer_subcommands",
+        Command::new("prog").subcommands(subs()),
+        &[(&["pu"], Want::Err(ErrorKind::InvalidSubcommand))],
+    );
+    let parent = || {
+        Command::new("prog")
+            .arg(opt("name").required(true))
+            .arg(flag("all", 'a'))
+            .subcommand(Command::new("sub"))
+    };
+    table(
+        "args_conflicts_with_subcommands",
+        parent().args_conflicts_with_subcommands(true),
+        &[
+            (&["sub"], Want::Ok(|m| m.subcommand_name() == Some("sub"))),
+            (&["-a", "sub"], Want::Err(ErrorKind::ArgumentConflict)),
+            (&["--name", "n", "-a"], Want::Ok(|m| m.get_flag("all"))),
+        ],
+    );
+    table(
+        "subcommand_negates_reqs",
+        parent().subcommand_negates_reqs(true),
+        &[
+            (&["sub"], Want::Ok(|m| m.subcommand_name() == Some("sub"))),
+            (&["-a", "sub"], Want::Ok(|m| m.get_flag("all"))),
+            (&["-a"], Want::Err(ErrorKind::MissingRequiredArgument)),
+        ],
+    );
+    table(
+        "neither",
+        parent(),
+        &[(&["sub"], Want::Err(ErrorKind::MissingRequiredArgument))],
+    );
+    table(
+        "allow_external_subcommands",
+        Command::new("prog")
+            .allow_external_subcommands(true)
+            .subcommand(Command::new("known")),
+        &[
+            (
+                &["other", "--x", "y"],
+                Want::Ok(|m| {
+                    let (name, sub) = m.subcommand().unwrap();
+                    name == "other" && many(sub, "") == ["--x", "y"]
+                }),
+            ),
+            (
+                &["known"],
+                Want::Ok(|m| m.subcommand_name() == Some("known")),
+            ),
+        ],
+    );
+}
+
+#[test]
+fn automatic_flags_and_subcommand_switches() {
+    let cmd = || {
+        Command::new("prog")
+            .version("1.2")
+            .subcommand(Command::new("sub"))
+    };
+    table(
+        "defaults",
+        cmd(),
+        &[
+            (&["--help"], Want::Err(ErrorKind::DisplayHelp)),
+            (&["-V"], Want::Err(ErrorKind::DisplayVersion)),
+            (&["help"], Want::Err(ErrorKind::DisplayHelp)),
+            (&["sub", "--version"], Want::Err(ErrorKind::UnknownArgument)),
+        ],
+    );
+    table(
+        "disable_help_flag",
+        cmd().disable_help_flag(true),
+        &[
+            (&["--help"], Want::Err(ErrorKind::UnknownArgument)),
+            (&["-h"], Want::Err(ErrorKind::UnknownArgument)),
+        ],
+    );
+    table(
+        "disable_version_flag",
+        cmd().disable_version_flag(true),
+        &[(&["-V"], Want::Err(ErrorKind::UnknownArgument))],
+    );
+    table(
+        "disable_help_subcommand",
+        cmd().disable_help_subcommand(true),
+        &[(&["help"], Want::Err(ErrorKind::InvalidSubcommand))],
+    );
+    let propagated = cmd().propagate_version(true);
+    let e = run(&propagated, &["sub", "--version"]).unwrap_err();
+    assert_eq!(e.kind(), ErrorKind::DisplayVersion);
+    assert!(e.to_string().contains("1.2"), "{e}");
+}
+
+#[test]
+fn help_and_version_actions() {
+    let cmd = Command::new("prog")
+        .version("3.1")
+        .long_version("3.1 (long)")
+        .disable_help_flag(true)
+        .disable_version_flag(true)
+        .arg(
+            Arg::new("help")
+                .short('?')
+                .long("help")
+                .help("Show help")
+                .long_help("Show the help\n\nIn full.")
+                .action(ArgAction::Help),
+        )
+        .arg(Arg::new("brief").long("brief").action(ArgAction::HelpShort))
+        .arg(Arg::new("full").short('F').action(ArgAction::HelpLong))
+        .arg(
+            Arg::new("ver")
+                .short('v')
+                .long("ver")
+                .action(ArgAction::Version),
+        );
+    let short = cmd.render_help();
+    let long = cmd.render_long_help();
+    assert_ne!(short, long);
+    let rows: &[(&[&str], ErrorKind, &str)] = &[
+        (&["-?"], ErrorKind::DisplayHelp, &short),
+        (&["--help"], ErrorKind::DisplayHelp, &long),
+        (&["--brief"], ErrorKind::DisplayHelp, &short),
+        (&["-F"], ErrorKind::DisplayHelp, &long),
+        (&["-v"], ErrorKind::DisplayVersion, "prog 3.1\n"),
+        (&["--ver"], ErrorKind::DisplayVersion, "prog 3.1 (long)\n"),
+    ];
+    for (argv, kind, text) in rows {
+        let e = run(&cmd, argv).unwrap_err();
+        assert_eq!(e.kind(), *kind, "{argv:?}");
+        assert_eq!(e.render().trim_end(), text.trim_end(), "{argv:?}");
+        assert_eq!(e.exit_code(), 0);
+    }
+}
+
+#[test]
+fn command_names_and_texts() {
+    let cmd = Command::new("prog")
+        .bin_name("my-prog")
+        .display_name("My Prog")
+        .version("2")
+        .before_help("BEFORE")
+        .after_help("AFTER")
+        .subcommand(Command::new("shown"))
+        .subcommand(Command::new("secret").hide(true));
+    assert!(
+        cmd.render_usage().starts_with("Usage: my-prog"),
+        "{}",
+        cmd.render_usage()
+    );
+    assert_eq!(cmd.render_version(), "My Prog 2\n");
+    assert_eq!(cmd.get_before_help(), Some("BEFORE"));
+    assert_eq!(cmd.get_after_help(), Some("AFTER"));
+    let help = cmd.render_help();
+    assert!(help.contains("shown") && !help.contains("secret"), "{help}");
+    // Hidden from help, still a subcommand.
+    let m = run(&cmd, &["secret"]).unwrap();
+    assert_eq!(m.subcommand_name(), Some("secret"));
+}
+
+#[test]
+fn value_parsers() {
+    let cmd = Command::new("prog")
+        .arg(opt("name").value_parser(NonEmptyStringValueParser::new()))
+        .arg(opt("switch").value_parser(BoolishValueParser::new()))
+        .arg(opt("falsey").value_parser(FalseyValueParser::new()))
+        .arg(opt("pick").value_parser(PossibleValuesParser::new(["red", "blue"])))
+        .arg(opt("len").value_parser(StringValueParser.map(|s| s.len())))
+        .arg(
+            opt("even").value_parser(fenk::value_parser!(u32).try_map(|n| {
+                if n % 2 == 0 {
+                    Ok(n / 2)
+                } else {
+                    Err(format!("{n} is odd"))
+                }
+            })),
+        )
+        .arg(
+            opt("color").value_parser(PossibleValuesParser::new(["on", "off"]).map(|s| s == "on")),
+        );
+    table(
+        "value parsers",
+        cmd.clone(),
+        &[
+            (&["--name", "x"], Want::Ok(|m| one(m, "name") == Some("x"))),
+            (&["--name="], Want::Err(ErrorKind::InvalidValue)),
+            (
+                &["--switch", "YES"],
+                Want::Ok(|m| m.get_one::<bool>("switch") == Some(&true)),
+            ),
+            (
+                &["--switch", "off"],
+                Want::Ok(|m| m.get_one::<bool>("switch") == Some(&false)),
+            ),
+            (
+                &["--switch", "f"],
+                Want::Ok(|m| m.get_one::<bool>("switch") == Some(&false)),
+            ),
+            (&["--switch", "maybe"], Want::Err(ErrorKind::InvalidValue)),
+            (
+                &["--falsey", "No"],
+                Want::Ok(|m| m.get_one::<bool>("falsey") == Some(&false)),
+            ),
+            (
+                &["--falsey="],
+                Want::Ok(|m| m.get_one::<bool>("falsey") == Some(&false)),
+            ),
+            (
+                &["--falsey", "maybe"],
+                Want::Ok(|m| m.get_one::<bool>("falsey") == Some(&true)),
+            ),
+            (
+                &["--pick", "red"],
+                Want::Ok(|m| one(m, "pick") == Some("red")),
+            ),
+            (&["--pick", "green"], Want::Err(ErrorKind::InvalidValue)),
+            (
+                &["--len", "abcd"],
+                Want::Ok(|m| m.get_one::<usize>("len") == Some(&4)),
+            ),
+            (
+                &["--even", "8"],
+                Want::Ok(|m| m.get_one::<u32>("even") == Some(&4)),
+            ),
+            (&["--even", "7"], Want::Err(ErrorKind::ValueValidation)),
+            (&["--even", "x"], Want::Err(ErrorKind::ValueValidation)),
+            (
+                &["--color", "on"],
+                Want::Ok(|m| m.get_one::<bool>("color") == Some(&true)),
+            ),
+            (&["--color", "up"], Want::Err(ErrorKind::InvalidValue)),
+        ],
+    );
+    let e = run(&cmd, &["--even", "7"]).unwrap_err();
+    assert!(
+        e.to_string()
+            .contains("invalid value '7' for '--even <EVEN>': 7 is odd"),
+        "{e}"
+    );
+    // A mapped parser keeps the possible values of the one it maps.
+    let e = run(&cmd, &["--color", "up"]).unwrap_err();
+    assert!(e.to_string().contains("[possible values: on, off]"), "{e}");
+}
