@@ -530,6 +530,9 @@ impl<'a, 'c> Scanner<'a, 'c> {
             .filter(|a| a.required && !a.last)
             .map(|a| a.range().min_values().max(1))
             .sum();
+        if needed == 0 {
+            return false;
+        }
         let left = self.tokens[self.pos - 1..]
             .iter()
             .take_while(|t| *t != "--")
