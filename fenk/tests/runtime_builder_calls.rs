@@ -795,3 +795,156 @@ fn value_parsers() {
     let e = run(&cmd, &["--color", "up"]).unwrap_err();
     assert!(e.to_string().contains("[possible values: on, off]"), "{e}");
 }
+
+mod through_derives {
+    //! The same calls written as attribute keys, as users write them.
+
+    use fenk::{Parser, Subcommand, ValueEnum};
+
+    #[derive(Clone, Copy, Debug, PartialEq, ValueEnum)]
+    enum Format {
+        Text,
+        Json,
+    }
+
+    #[derive(Parser, Debug)]
+    #[command(
+        name = "tool",
+        version = "1.0",
+        infer_subcommands = true,
+        subcommand_negates_reqs = true,
+        propagate_version = true
+    )]
+    struct Cli {
+        #[arg(long, overrides_with = "plain")]
+        color: bool,
+        #[arg(long)]
+        plain: bool,
+        #[arg(long, group = "source", required_unless_present = "list")]
+        file: Option<String>,
+        #[arg(long, group = "source")]
+        url: Option<String>,
+        #[arg(long, exclusive = true)]
+        list: bool,
+        #[arg(long, value_enum, ignore_case = true, requires_if("json", "schema"))]
+        format: Option<Format>,
+        #[arg(long)]
+        schema: Option<String>,
+        #[arg(long, required_if_eq("format", "text"))]
+        width: Option<u16>,
+        #[arg(long, default_value_if("color", "true", Some("ansi")))]
+        style: Option<String>,
+        #[arg(long, value_names = ["X", "Y"])]
+        point: Vec<i32>,
+        #[arg(long, allow_negative_numbers = true)]
+        delta: Option<i32>,
+        #[arg(long, allow_hyphen_values = true)]
+        pattern: Option<String>,
+        #[arg(long, require_equals = true)]
+        level: Option<u8>,
+        #[arg(long, visible_alias = "colour-mode", short_alias = 'M', conflicts_with_all = ["plain"])]
+        mode: Option<String>,
+        #[command(subcommand)]
+        command: Option<Sub>,
+    }
+
+    #[derive(Subcommand, Debug, PartialEq)]
+    enum Sub {
+        /// Runs a program.
+        Exec {
+            #[arg(trailing_var_arg = true, allow_hyphen_values = true)]
+            argv: Vec<String>,
+        },
+        #[command(visible_alias = "st")]
+        Status,
+        Stash,
+    }
+
+    fn parse(args: &[&str]) -> Result<Cli, fenk::Error> {
+        Cli::try_parse_from(std::iter::once("tool").chain(args.iter().copied()))
+    }
+
+    #[test]
+    fn attribute_keys_reach_the_parser() {
+        type Check = fn(&Cli) -> bool;
+        let rows: &[(&[&str], Check)] = &[
+            (&["--file", "f", "--color", "--plain"], |c| {
+                !c.color && c.plain
+            }),
+            (&["--file", "f", "--plain", "--color"], |c| {
+                c.color && !c.plain && c.style.as_deref() == Some("ansi")
+            }),
+            (&["--file", "f"], |c| c.style.is_none()),
+            (&["--list"], |c| c.list && c.file.is_none()),
+            (&["--url", "u", "--file", "f"], |_| false),
+            (&["--file", "f", "--format", "JSON", "--schema", "s"], |c| {
+                c.format == Some(Format::Json)
+            }),
+            (&["--file", "f", "--point", "1", "-2"], |c| {
+                c.point == [1, -2]
+            }),
+            (&["--file", "f", "--delta", "-4"], |c| c.delta == Some(-4)),
+            (&["--file", "f", "--pattern", "-x"], |c| {
+                c.pattern.as_deref() == Some("-x")
+            }),
+            (&["--file", "f", "--level=3"], |c| c.level == Some(3)),
+            (&["--file", "f", "--colour-mode", "m"], |c| {
+                c.mode.as_deref() == Some("m")
+            }),
+            (&["--file", "f", "-M", "m"], |c| {
+                c.mode.as_deref() == Some("m")
+            }),
+            (&["ex", "ls", "-l", "--all"], |c| {
+                c.command
+                    == Some(Sub::Exec {
+                        argv: vec!["ls".into(), "-l".into(), "--all".into()],
+                    })
+            }),
+            (&["st"], |c| c.command == Some(Sub::Status)),
+            (&["stas"], |c| c.command == Some(Sub::Stash)),
+        ];
+        for (argv, check) in rows {
+            match parse(argv) {
+                Ok(cli) => assert!(check(&cli), "argv {argv:?} gave {cli:?}"),
+                // The one row expected to fail: two members of a group.
+                Err(e) if argv[0] == "--url" => {
+                    assert_eq!(e.kind(), fenk::error::ErrorKind::ArgumentConflict)
+                }
+                Err(e) => panic!("argv {argv:?}: {e}"),
+            }
+        }
+    }
+
+    #[test]
+    fn attribute_keys_reject_what_they_should() {
+        use fenk::error::ErrorKind;
+        let rows: &[(&[&str], ErrorKind)] = &[
+            (&[], ErrorKind::MissingRequiredArgument),
+            (&["--list", "--plain"], ErrorKind::ArgumentConflict),
+            (
+                &["--file", "f", "--format", "json"],
+                ErrorKind::MissingRequiredArgument,
+            ),
+            (
+                &["--file", "f", "--format", "text"],
+                ErrorKind::MissingRequiredArgument,
+            ),
+            (
+                &["--file", "f", "--point", "1"],
+                ErrorKind::WrongNumberOfValues,
+            ),
+            (&["--file", "f", "--level", "3"], ErrorKind::NoEquals),
+            (
+                &["--file", "f", "--mode", "m", "--plain"],
+                ErrorKind::ArgumentConflict,
+            ),
+            // A prefix of both `status` and `stash`.
+            (&["sta"], ErrorKind::InvalidSubcommand),
+            (&["status", "--version"], ErrorKind::DisplayVersion),
+        ];
+        for (argv, kind) in rows {
+            let e = parse(argv).unwrap_err();
+            assert_eq!(e.kind(), *kind, "argv {argv:?}: {e}");
+        }
+    }
+}

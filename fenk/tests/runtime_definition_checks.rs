@@ -319,3 +319,81 @@ fn the_check_runs_once_and_again_after_a_change() {
         assert!(text.unwrap().contains("`--a` is used by both"));
     }
 }
+
+mod through_derives {
+    //! Mistakes made in derived definitions surface on the first parse.
+
+    use fenk::{Args, CommandFactory, Parser};
+
+    #[derive(Args, Debug)]
+    struct Logging {
+        #[arg(long)]
+        verbose: bool,
+    }
+
+    #[derive(Parser, Debug)]
+    #[command(name = "flat")]
+    struct Flattened {
+        #[arg(long)]
+        verbose: bool,
+        #[command(flatten)]
+        logging: Logging,
+    }
+
+    #[derive(Parser, Debug)]
+    #[command(name = "shorts")]
+    struct SameShort {
+        #[arg(short)]
+        verbose: bool,
+        #[arg(short)]
+        version_check: bool,
+    }
+
+    #[derive(Parser, Debug)]
+    #[command(name = "needs")]
+    struct RequiresNothing {
+        #[arg(long, requires = "output")]
+        input: Option<String>,
+    }
+
+    #[derive(Parser, Debug)]
+    #[command(name = "counted")]
+    struct CountIntoBool {
+        #[arg(short, action = fenk::ArgAction::Count)]
+        verbose: bool,
+    }
+
+    #[test]
+    fn derived_mistakes_panic_with_both_parties() {
+        let cases: [(fn(), &str); 4] = [
+            (
+                || Flattened::command().debug_assert(),
+                "command `flat`: the id `verbose` is used by two arguments: `verbose` (--verbose) and `verbose` (--verbose)",
+            ),
+            (
+                || SameShort::command().debug_assert(),
+                "command `shorts`: the short name `-v` is used by both `verbose` (-v) and `version_check` (-v)",
+            ),
+            (
+                || RequiresNothing::command().debug_assert(),
+                "command `needs`: argument `input` names `output` in `requires`",
+            ),
+            (
+                || CountIntoBool::command().debug_assert(),
+                "argument `verbose` has the action Count, which stores a `u8`, but its value parser reads `bool`",
+            ),
+        ];
+        for (check, text) in cases {
+            let shown = super::panic_text(check).expect("the definition check panics");
+            assert!(shown.contains(text), "expected {text:?} in {shown:?}");
+        }
+        if cfg!(debug_assertions) {
+            let shown = super::panic_text(|| {
+                let _ = Flattened::try_parse_from(["flat"]);
+            });
+            assert!(shown
+                .unwrap()
+                .contains("the id `verbose` is used by two arguments"));
+        }
+    }
+}

@@ -1,0 +1,276 @@
+//! Errors users meet: tips for near misses and for values that look like
+//! options, messages that name only what was typed, exit codes, and
+//! failing writes.
+
+use fenk::builder::PossibleValuesParser;
+use fenk::error::ErrorKind;
+use fenk::{Arg, ArgAction, Command};
+
+/// A grep-like tool with a subcommand set apart in `with_subcommands`.
+fn grep() -> Command {
+    Command::new("grep")
+        .arg(
+            Arg::new("max-count")
+                .short('m')
+                .long("max-count")
+                .value_parser(fenk::value_parser!(u32)),
+        )
+        .arg(
+            Arg::new("color")
+                .long("color")
+                .value_name("WHEN")
+                .value_parser(PossibleValuesParser::new(["always", "auto", "never"])),
+        )
+        .arg(Arg::new("quiet").short('q').action(ArgAction::SetTrue))
+        .arg(Arg::new("verbose").short('v').action(ArgAction::Count))
+        .arg(
+            Arg::new("secret-mode")
+                .long("secret-mode")
+                .hide(true)
+                .action(ArgAction::SetTrue),
+        )
+        .arg(Arg::new("pattern"))
+}
+
+fn with_subcommands() -> Command {
+    Command::new("git")
+        .arg(
+            Arg::new("quiet")
+                .short('q')
+                .long("quiet")
+                .action(ArgAction::SetTrue),
+        )
+        .subcommand(Command::new("commit"))
+        .subcommand(Command::new("checkout").visible_alias("switch"))
+        .subcommand(Command::new("stash"))
+}
+
+/// The error text up to the usage line, which help rendering owns.
+fn message(cmd: &Command, args: &[&str]) -> (ErrorKind, String) {
+    let argv = std::iter::once(cmd.get_name().to_owned()).chain(args.iter().map(|s| s.to_string()));
+    let e = cmd.clone().try_get_matches_from(argv).unwrap_err();
+    let text = e.to_string();
+    let head = text.split("\n\nUsage: ").next().unwrap().to_owned();
+    (e.kind(), head)
+}
+
+#[test]
+fn near_misses_get_a_tip() {
+    let cases: &[(fn() -> Command, &[&str], ErrorKind, &str)] = &[
+        (
+            grep,
+            &["pat", "--max-cont", "3"],
+            ErrorKind::UnknownArgument,
+            "error: unexpected argument '--max-cont' found\n\n  \
+             tip: a similar argument exists: '--max-count'",
+        ),
+        (
+            grep,
+            &["pat", "--colr=auto"],
+            ErrorKind::UnknownArgument,
+            "error: unexpected argument '--colr=auto' found\n\n  \
+             tip: a similar argument exists: '--color'",
+        ),
+        (
+            grep,
+            &["pat", "--hlep"],
+            ErrorKind::UnknownArgument,
+            "error: unexpected argument '--hlep' found\n\n  \
+             tip: a similar argument exists: '--help'",
+        ),
+        // Hidden arguments are never suggested.
+        (
+            grep,
+            &["pat", "--secret-mod"],
+            ErrorKind::UnknownArgument,
+            "error: unexpected argument '--secret-mod' found",
+        ),
+        (
+            grep,
+            &["--color", "alwys"],
+            ErrorKind::InvalidValue,
+            "error: invalid value 'alwys' for '--color <WHEN>'\n  \
+             [possible values: always, auto, never]\n\n  \
+             tip: a similar value exists: 'always'",
+        ),
+        (
+            grep,
+            &["--color", "sometimes"],
+            ErrorKind::InvalidValue,
+            "error: invalid value 'sometimes' for '--color <WHEN>'\n  \
+             [possible values: always, auto, never]",
+        ),
+        (
+            with_subcommands,
+            &["comit"],
+            ErrorKind::InvalidSubcommand,
+            "error: unrecognized subcommand 'comit'\n\n  \
+             tip: a similar subcommand exists: 'commit'",
+        ),
+        (
+            with_subcommands,
+            &["swich"],
+            ErrorKind::InvalidSubcommand,
+            "error: unrecognized subcommand 'swich'\n\n  \
+             tip: a similar subcommand exists: 'switch'",
+        ),
+        (
+            with_subcommands,
+            &["frobnicate"],
+            ErrorKind::InvalidSubcommand,
+            "error: unrecognized subcommand 'frobnicate'",
+        ),
+        (
+            with_subcommands,
+            &["--quite"],
+            ErrorKind::UnknownArgument,
+            "error: unexpected argument '--quite' found\n\n  \
+             tip: a similar argument exists: '--quiet'",
+        ),
+    ];
+    for (cmd, argv, kind, text) in cases {
+        assert_eq!(
+            message(&cmd(), argv),
+            (*kind, text.to_string()),
+            "argv {argv:?}"
+        );
+    }
+}
+
+#[test]
+fn option_like_values_get_the_dash_dash_tip() {
+    let cases: &[(&[&str], &str)] = &[
+        (
+            &["-x"],
+            "error: unexpected argument '-x' found\n\n  \
+             tip: to pass '-x' as a value, use '-- -x'",
+        ),
+        (
+            &["--what"],
+            "error: unexpected argument '--what' found\n\n  \
+             tip: to pass '--what' as a value, use '-- --what'",
+        ),
+        // No positional left to take it: no tip.
+        (&["pat", "-x"], "error: unexpected argument '-x' found"),
+    ];
+    for (argv, text) in cases {
+        assert_eq!(
+            message(&grep(), argv),
+            (ErrorKind::UnknownArgument, text.to_string()),
+            "argv {argv:?}"
+        );
+    }
+    let m = grep().try_get_matches_from(["grep", "--", "-x"]).unwrap();
+    assert_eq!(
+        m.get_one::<String>("pattern").map(String::as_str),
+        Some("-x")
+    );
+}
+
+#[test]
+fn messages_name_only_what_was_typed() {
+    let cases: &[(&[&str], ErrorKind, &str)] = &[
+        (
+            &["-q="],
+            ErrorKind::TooManyValues,
+            "error: unexpected value '' for '-q' found; no more were expected",
+        ),
+        (
+            &["-vq=x"],
+            ErrorKind::TooManyValues,
+            "error: unexpected value 'x' for '-q' found; no more were expected",
+        ),
+        (
+            &["-vvv-"],
+            ErrorKind::UnknownArgument,
+            "error: unexpected argument '-' in '-vvv-' found",
+        ),
+        (
+            &["-vz"],
+            ErrorKind::UnknownArgument,
+            "error: unexpected argument 'z' in '-vz' found",
+        ),
+        (
+            &["pat", "-z"],
+            ErrorKind::UnknownArgument,
+            "error: unexpected argument '-z' found",
+        ),
+        (
+            &["-m"],
+            ErrorKind::InvalidValue,
+            "error: a value is required for '--max-count <MAX-COUNT>' but none was supplied",
+        ),
+    ];
+    for (argv, kind, text) in cases {
+        assert_eq!(
+            message(&grep(), argv),
+            (*kind, text.to_string()),
+            "argv {argv:?}"
+        );
+    }
+}
+
+#[test]
+fn exit_codes() {
+    let cmd = grep().version("1.0");
+    let cases: &[(&[&str], i32, bool)] = &[
+        (&["--help"], 0, false),
+        (&["-h"], 0, false),
+        (&["--version"], 0, false),
+        (&["--nope"], 2, true),
+        (&["--color", "x"], 2, true),
+    ];
+    for (argv, code, stderr) in cases {
+        let e = cmd
+            .clone()
+            .try_get_matches_from(std::iter::once(&"grep").chain(argv.iter()))
+            .unwrap_err();
+        assert_eq!(
+            (e.exit_code(), e.use_stderr()),
+            (*code, *stderr),
+            "{argv:?}"
+        );
+    }
+}
+
+/// The example program, built by `cargo test` next to the test binaries.
+fn demo_binary() -> Option<std::path::PathBuf> {
+    let exe = std::env::current_exe().ok()?;
+    let path = exe.parent()?.parent()?.join("examples").join("demo");
+    path.exists().then_some(path)
+}
+
+#[test]
+fn a_text_that_cannot_be_written_is_a_failure() {
+    let Some(demo) = demo_binary() else {
+        eprintln!("skipped: the demo example is not built (a plain `cargo test` builds it)");
+        return;
+    };
+    let full = || {
+        std::fs::OpenOptions::new()
+            .write(true)
+            .open("/dev/full")
+            .unwrap()
+    };
+    let run = |args: &[&str], to_full_stdout: bool| {
+        let mut child = std::process::Command::new(&demo);
+        child.args(args).stderr(std::process::Stdio::null());
+        if to_full_stdout {
+            child.stdout(full());
+        } else {
+            child.stdout(std::process::Stdio::null());
+        }
+        child.status().unwrap().code()
+    };
+    assert_eq!(run(&["--help"], false), Some(0));
+    assert_eq!(run(&["--help"], true), Some(1));
+    assert_eq!(run(&["--version"], true), Some(1));
+    let to_full_stderr = std::process::Command::new(&demo)
+        .arg("--no-such-flag")
+        .stdout(std::process::Stdio::null())
+        .stderr(full())
+        .status()
+        .unwrap()
+        .code();
+    assert_eq!(to_full_stderr, Some(2));
+}
