@@ -30,20 +30,41 @@
 //!   maximum (one by default), stopping at a token that looks like an option,
 //!   at `--`, and, once it has its minimum, at a subcommand name. A token
 //!   starting with `-` is a value only with `allow_hyphen_values(true)`, or when
-//!   it is a negative number (`-5`, `-1.5`) and no argument has that digit as
-//!   its short name. A value attached with `=` or to a short name is the
-//!   occurrence's only value.
+//!   it is a negative number (`-5`, `-1.5`) and either no argument has that
+//!   digit as its short name or the argument taking it has
+//!   `allow_negative_numbers(true)`. A value attached with `=` or to a short
+//!   name is the occurrence's only value. With `require_equals(true)` an
+//!   option's value must be attached (`--name=value`, `-n=value` or `-nvalue`);
+//!   `--name value` is an error of kind `NoEquals` unless the option may take
+//!   no value at all. `value_names(["X", "Y"])` without `num_args` makes each
+//!   occurrence take exactly two values.
 //! - An argument with neither `short` nor `long` (nor an alias) and an action
 //!   that takes values is positional. Positionals take values in the order of
 //!   their `index`, then in the order they were added; each takes up to its
 //!   `num_args` maximum. An `Append` positional without `num_args` takes all
 //!   remaining values. A `last(true)` positional takes only the values after
 //!   `--`. A token naming a subcommand starts that subcommand, even while a
-//!   positional list is being filled.
+//!   positional list is being filled. Once a `trailing_var_arg(true)`
+//!   positional has its first value, every later token is its value,
+//!   options and `--` included (what follows is the command line of another
+//!   program). With `allow_missing_positional(true)` on the command, an
+//!   optional positional before a required one is skipped when the values
+//!   left are only enough for the required ones.
+//! - With `infer_subcommands(true)`, a prefix that starts the name or alias
+//!   of exactly one subcommand starts it; an exact name always wins, and a
+//!   prefix shared by several is an unknown subcommand.
 //! - Actions: `Set` keeps the last occurrence (`--name a --name b` gives `b`);
 //!   `Append` keeps every occurrence, and `remove_occurrences` returns them one
 //!   group each; `SetTrue`/`SetFalse` store a `bool`; `Count` stores a `u8`
-//!   (saturating at 255). Giving a flag a value (`--verbose=x`) is an error.
+//!   (saturating at 255). Giving a flag a value (`--verbose=x`, `-v=x`,
+//!   even `-v=`) is an error. `Help` shows the short help when given by its
+//!   short name and the long help by its long name, `HelpShort` and
+//!   `HelpLong` always that one, and `Version` the `-V` or the `--version`
+//!   form by the same rule.
+//! - `overrides_with(id)`: of the two, only the one given last on the
+//!   command line counts; the other is as if not given, so the two never
+//!   conflict. An argument overriding itself keeps only its last occurrence
+//!   (`Append` keeps one, `Count` counts one).
 //! - `value_delimiter(',')` splits every value, from the command line, the
 //!   environment or a default.
 //! - The value parser decides the stored type; an argument without one stores
@@ -58,7 +79,11 @@
 //! holds a switch: `1`, `true`, `yes`, `on` (any case) count as giving the
 //! flag once, `0`, `false`, `no`, `off` and the empty text as not giving it,
 //! anything else is an error. For other arguments an empty variable counts as
-//! unset. A flag neither given nor set by its variable holds its off value as
+//! unset. `default_value_if(id, predicate, default)` comes before
+//! `default_value`: the first whose condition holds gives the default (`None`:
+//! none at all). Its condition reads the other argument's values as given on
+//! the command line or by its variable, as typed (a given flag reads as
+//! `true`, `false` or its count), never defaults. A flag neither given nor set by its variable holds its off value as
 //! a default (`SetTrue`: `false`, `SetFalse`: `true`, `Count`: `0`), so reading
 //! it back always finds a value. [`ArgMatches::value_source`] tells the three
 //! sources apart.
@@ -77,6 +102,74 @@
 //! satisfied by the command line or a variable) and required groups (a member
 //! from the command line or a variable); then a required subcommand. All
 //! missing arguments of a command are listed in one error.
+//!
+//! - An `exclusive(true)` argument given on the command line conflicts with
+//!   every other argument given there.
+//! - "Required" covers `required(true)` and `required_unless_present*`
+//!   (excused when the named arguments or groups are given: any of them, or
+//!   all of them for `_all`; this excuses `required(true)` too), and
+//!   `required_if_eq*` (when the named argument was given that value).
+//!   `requires_if(value, id)` requires `id` when this argument was given
+//!   `value`. Values compare as typed, without ASCII case when the compared
+//!   argument has `ignore_case(true)`.
+//! - An argument is never required while an argument it conflicts with (in
+//!   either direction, or an exclusive one) was given: it could not be given
+//!   too.
+//! - `subcommand_negates_reqs(true)`: when a subcommand is given, the
+//!   command's required arguments and groups are not required.
+//!   `args_conflicts_with_subcommands(true)` implies this, and once one of
+//!   the command's own arguments is given a subcommand name is a conflict
+//!   (or a value, when a positional can take it).
+//! - `Arg::group(id)` adds the argument to the group `id`, creating it (not
+//!   required, one member at most) when the command has none; a group
+//!   added later under that id keeps such members.
+//!
+//! # Errors
+//!
+//! Errors show the argument as usage does (`--name <NAME>`) and otherwise
+//! only text the user typed. An unknown long option, subcommand or possible
+//! value close to a known, visible one (Jaro-Winkler similarity above 0.8)
+//! gets a line "tip: a similar argument exists: '--max-count'" ("similar
+//! subcommand", "similar value"); an unknown token starting with `-` while a
+//! positional could still take a value gets "tip: to pass '-x' as a value,
+//! use '-- -x'". When the help, the version or an error cannot be written
+//! (a closed pipe, a full disk), `Error::exit` exits with 1 for help and
+//! version (not 0) and 2 for errors; `Error::print` and `Command::print_help`
+//! flush and return the failure.
+//!
+//! # Definition checks
+//!
+//! A mistake in how a command is built is the program's, not the user's.
+//! Debug builds check the whole command tree once per command value, on its
+//! first parse, and panic with a message naming the clash and both parties;
+//! release builds skip the check. `Command::debug_assert` runs it on demand.
+//! It finds: two arguments with one id, or an argument and a group with one
+//! id; a short or long name or alias used twice among the arguments a
+//! command sees (its own and the globals it inherits); a subcommand name or
+//! alias used twice; an id named by `requires`, `conflicts_with`,
+//! `overrides_with`, `required_unless_present*`, `required_if_eq*`,
+//! `requires_if`, `default_value_if` or a group that is no argument or group
+//! (and a value comparison against a group); two `last(true)` positionals, or
+//! a positional after one; a positional after one that takes a varying
+//! number of values; a `trailing_var_arg` that is not the final positional,
+//! or not a positional; an optional positional before a required one without
+//! `allow_missing_positional(true)`; a long name or alias that is empty or
+//! holds a blank or `=`, a short name that is `-`, `=` or a blank; an
+//! environment variable name that is empty or holds `=` or NUL; and a flag
+//! action whose value parser reads another type than the action stores
+//! (`SetTrue`/`SetFalse`: `bool`, `Count`: `u8`), which a field reading it
+//! back would meet as a panic.
+//!
+//! # Value parsers
+//!
+//! Besides `value_parser!`: `NonEmptyStringValueParser` (a `String`, never
+//! empty), `BoolishValueParser` (`y`, `yes`, `t`, `true`, `on`, `1` and `n`,
+//! `no`, `f`, `false`, `off`, `0`, any case), `FalseyValueParser` (`false` for
+//! the empty text and the `n` ... `0` set, `true` otherwise),
+//! `PossibleValuesParser` (a fixed set of names, stored as `String`), and
+//! `TypedValueParser::map` / `try_map` on any typed parser
+//! (`fenk::value_parser!(u16).map(u32::from)`), which keep the possible
+//! values of the parser they wrap.
 //!
 //! # Subcommands, global arguments, external subcommands
 //!
@@ -112,8 +205,10 @@
 //! # Updating
 //!
 //! `Parser::update_from` parses with `command_for_update()` (nothing
-//! required) and updates the fields whose ids the matches hold. Defaults and
-//! flag off values count as held, so they are applied again.
+//! required) and updates only the fields given on the command line or by
+//! their environment variables. Defaults and flag off values do not count,
+//! so a field not given keeps its value: updating a loaded configuration
+//! with `--port 8080` changes the port and nothing else.
 
 pub mod builder;
 pub mod error;

@@ -947,4 +947,37 @@ mod through_derives {
             assert_eq!(e.kind(), *kind, "argv {argv:?}: {e}");
         }
     }
+
+    #[derive(Parser, Debug, PartialEq)]
+    #[command(name = "server")]
+    struct Server {
+        #[arg(long, default_value_t = 80)]
+        port: u16,
+        #[arg(long, default_value = "localhost")]
+        host: String,
+        #[arg(short, long)]
+        verbose: bool,
+    }
+
+    /// An update changes what was given and keeps every other field, as the
+    /// crate docs promise: defaults and flag off values are not re-applied.
+    #[test]
+    fn update_keeps_fields_not_given() {
+        let mut server = Server {
+            port: 9000,
+            host: "example.org".into(),
+            verbose: true,
+        };
+        server
+            .try_update_from(["server", "--port", "8080"])
+            .unwrap();
+        assert_eq!(
+            server,
+            Server {
+                port: 8080,
+                host: "example.org".into(),
+                verbose: true,
+            }
+        );
+    }
 }
