@@ -158,7 +158,10 @@
 //! environment variable name that is empty or holds `=` or NUL; and a flag
 //! action whose value parser reads another type than the action stores
 //! (`SetTrue`/`SetFalse`: `bool`, `Count`: `u8`), which a field reading it
-//! back would meet as a panic.
+//! back would meet as a panic; and a default (`default_value(s)`,
+//! `default_missing_value(s)`, `default_value_if`) that the argument's own
+//! value parser rejects, which would fail every command line leaving the
+//! argument out.
 //!
 //! # Value parsers
 //!

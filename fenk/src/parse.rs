@@ -1104,7 +1104,7 @@ fn display_of(level: &Level<'_>, id: &Id) -> String {
 }
 
 /// The parser set, else the one of the type the action stores.
-fn parser_of(arg: &Arg) -> ValueParser {
+pub(crate) fn parser_of(arg: &Arg) -> ValueParser {
     match (&arg.value_parser, arg.get_action()) {
         (Some(parser), _) => parser.clone(),
         (None, ArgAction::SetTrue | ArgAction::SetFalse) => ValueParser::bool(),
@@ -1256,7 +1256,10 @@ fn default_matched(arg: &Arg, defaults: &[impl AsRef<OsStr>]) -> Result<MatchedA
     })
 }
 
-fn split_values<'v>(arg: &Arg, raw: impl IntoIterator<Item = &'v OsStr>) -> Vec<OsString> {
+pub(crate) fn split_values<'v>(
+    arg: &Arg,
+    raw: impl IntoIterator<Item = &'v OsStr>,
+) -> Vec<OsString> {
     let mut out = Vec::new();
     for value in raw {
         match arg.value_delimiter {

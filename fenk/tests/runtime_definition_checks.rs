@@ -193,6 +193,48 @@ fn each_mistake_names_both_parties() {
             ),
             "argument `n` has the action SetTrue, which stores a `bool`, but its value parser reads `u32`",
         ),
+        (
+            p().arg(
+                Arg::new("n")
+                    .long("n")
+                    .value_parser(fenk::value_parser!(u32))
+                    .default_value("abc"),
+            ),
+            "argument `n` has the default \"abc\", which its value parser rejects: invalid digit found in string",
+        ),
+        (
+            p().arg(
+                Arg::new("n")
+                    .long("n")
+                    .value_parser(fenk::value_parser!(u8))
+                    .value_delimiter(',')
+                    .default_value("1,300"),
+            ),
+            "argument `n` has the default \"300\", which its value parser rejects: 300 is not in 0..=255",
+        ),
+        (
+            p().arg(
+                Arg::new("when")
+                    .long("when")
+                    .value_parser(PossibleValuesParser::new(["auto", "never"]))
+                    .num_args(0..=1)
+                    .default_missing_value("always"),
+            ),
+            "argument `when` has the default \"always\", which its value parser rejects",
+        ),
+        (
+            p().arg(flag("a")).arg(
+                Arg::new("n")
+                    .long("n")
+                    .value_parser(fenk::value_parser!(u8))
+                    .default_value_if("a", ArgPredicate::IsPresent, "-1"),
+            ),
+            "argument `n` has the default \"-1\", which its value parser rejects",
+        ),
+        (
+            p().arg(flag("f").default_value("yes")),
+            "argument `f` has the default \"yes\", which its value parser rejects",
+        ),
     ];
     for (cmd, text) in cases {
         let from_assert = panic_text(|| cmd.debug_assert())

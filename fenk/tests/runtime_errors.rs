@@ -54,9 +54,17 @@ fn message(cmd: &Command, args: &[&str]) -> (ErrorKind, String) {
     (e.kind(), head)
 }
 
+/// A command, a command line, and the error it must give.
+type ErrorCase = (
+    fn() -> Command,
+    &'static [&'static str],
+    ErrorKind,
+    &'static str,
+);
+
 #[test]
 fn near_misses_get_a_tip() {
-    let cases: &[(fn() -> Command, &[&str], ErrorKind, &str)] = &[
+    let cases: &[ErrorCase] = &[
         (
             grep,
             &["pat", "--max-cont", "3"],

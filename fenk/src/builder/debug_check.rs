@@ -6,6 +6,8 @@
 //! argument that cannot be given, a name that silently goes to the first of
 //! two arguments).
 
+use std::ffi::OsStr;
+
 use super::action::ArgAction;
 use super::arg::{Arg, ArgPredicate};
 use super::command::Command;
@@ -37,6 +39,7 @@ fn check_command(cmd: &Command, inherited: &[&Arg], depth: usize) -> Result<(), 
     for arg in &cmd.args {
         check_names(arg)?;
         check_action_type(arg)?;
+        check_defaults(arg)?;
     }
     check_name_clashes(&visible)?;
     check_references(cmd, &visible)?;
@@ -132,6 +135,36 @@ fn check_action_type(arg: &Arg) -> Result<(), String> {
             arg.get_action(),
             parser.type_name()
         ));
+    }
+    Ok(())
+}
+
+/// A default its own parser rejects would fail every command line that
+/// leaves the argument out.
+fn check_defaults(arg: &Arg) -> Result<(), String> {
+    let parser = parse::parser_of(arg);
+    let conditional = arg
+        .default_value_ifs
+        .iter()
+        .filter_map(|(_, _, d)| d.as_deref().map(OsStr::new));
+    let defaults = arg
+        .default_values
+        .iter()
+        .chain(&arg.default_missing_values)
+        .map(|d| &**d)
+        .chain(conditional);
+    for default in defaults {
+        for value in parse::split_values(arg, [default]) {
+            if let Err(e) = parser.parse(Some(arg), &value) {
+                return Err(format!(
+                    "argument `{}` has the default {:?}, which its value parser rejects{}{}",
+                    arg.id,
+                    value,
+                    if e.message().is_empty() { "" } else { ": " },
+                    e.message()
+                ));
+            }
+        }
     }
     Ok(())
 }
