@@ -117,6 +117,7 @@ fn scan<'c>(root: &'c Command, tokens: &[OsString]) -> Result<Vec<Level<'c>>, Er
             pos: start,
         }
         .run()?;
+        level.apply_overrides();
         levels.push(level);
         match next {
             Some((sub, resume)) if levels.len() < MAX_DEPTH => {
@@ -192,7 +193,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
                     && !(is_number(bytes)
                         && self
                             .open_positional(&positionals, next_positional)
-                            .is_some_and(|a| !trailing && a.allow_negative_numbers))
+                            .is_some_and(|a| a.allow_negative_numbers))
                     && !self.is_free_number(bytes)
                 {
                     let open = self.positional_open(&positionals, next_positional);
@@ -239,7 +240,6 @@ impl<'a, 'c> Scanner<'a, 'c> {
             }
             return Err(self.unexpected(token));
         }
-        self.level.apply_overrides();
         Ok(None)
     }
 

@@ -271,7 +271,8 @@ fn conflicts_overrides_and_exclusive() {
         )
         .arg(Arg::new("quiet").short('q').action(ArgAction::Count))
         .arg(flag("list", 'l').exclusive(true))
-        .arg(opt("name").required_unless_present("b"));
+        .arg(opt("name").required_unless_present("b"))
+        .subcommand(Command::new("sub"));
     table(
         "conflicts, overrides, exclusive",
         cmd,
@@ -294,6 +295,11 @@ fn conflicts_overrides_and_exclusive() {
                 Want::Ok(|m| many(m, "tag") == ["y"]),
             ),
             (&["-b", "-vvv"], Want::Ok(|m| m.get_count("verbose") == 1)),
+            // Overrides apply to the arguments given before a subcommand too.
+            (
+                &["-b", "--tag", "x", "--tag", "y", "sub"],
+                Want::Ok(|m| many(m, "tag") == ["y"] && m.subcommand_name() == Some("sub")),
+            ),
             (
                 &["-b", "-qq", "-v"],
                 Want::Ok(|m| m.get_count("verbose") == 1 && m.get_count("quiet") == 0),
