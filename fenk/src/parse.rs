@@ -793,12 +793,7 @@ fn finish_level(
             }
             None => match matched_from_env(arg) {
                 Ok(Some((matched, raw))) => {
-                    let occurrences = [vec![raw]];
-                    let values = if arg.get_action().is_flag() {
-                        typed_values(arg, &[Vec::new()])
-                    } else {
-                        typed_values(arg, &occurrences)
-                    };
+                    let values = typed_values(arg, &[vec![raw]]);
                     typed.push(Typed { arg, values });
                     Some(Ok(matched))
                 }
@@ -881,6 +876,16 @@ fn typed_values(arg: &Arg, occurrences: &[Vec<OsString>]) -> Vec<OsString> {
         ArgAction::SetTrue => vec!["true".into()],
         ArgAction::SetFalse => vec!["false".into()],
         ArgAction::Count => vec![occurrences.len().min(255).to_string().into()],
+        // Only the last occurrence of a `Set` argument stands.
+        ArgAction::Set => split_values(
+            arg,
+            occurrences
+                .iter()
+                .last()
+                .into_iter()
+                .flatten()
+                .map(OsString::as_os_str),
+        ),
         _ => split_values(arg, occurrences.iter().flatten().map(OsString::as_os_str)),
     }
 }

@@ -162,6 +162,11 @@ fn conditional_requirements() {
             with(&["--mode", "net"]),
             Want::Ok(|m| !m.contains_id("file")),
         ),
+        // The last occurrence of a `Set` option is its value.
+        (
+            with(&["--mode", "file", "--mode", "net"]),
+            Want::Ok(|m| !m.contains_id("file")),
+        ),
         (
             with(&["--kind", "block"]),
             Want::Err(ErrorKind::MissingRequiredArgument),
