@@ -54,10 +54,6 @@ fn each_mistake_names_both_parties() {
             "the long name `--b` is used by both `a` (--a) and `b` (--b)",
         ),
         (
-            p().arg(flag("a").alias("a")),
-            "the long name `--a` is given twice to `a` (--a)",
-        ),
-        (
             p().arg(flag("a"))
                 .arg(flag("g").global(true).short('g'))
                 .subcommand(Command::new("s").arg(Arg::new("t").short('g'))),

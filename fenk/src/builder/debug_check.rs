@@ -184,15 +184,6 @@ fn check_name_clashes(visible: &[&Arg]) -> Result<(), String> {
                     party(arg)
                 ));
             }
-            if arg.aliases.iter().filter(|a| a.0 == long).count()
-                + usize::from(arg.long == Some(long))
-                > 1
-            {
-                return Err(format!(
-                    "the long name `--{long}` is given twice to {}",
-                    party(arg)
-                ));
-            }
         }
         for short in shorts {
             if let Some(other) = visible[..i].iter().find(|o| o.matches_short(short)) {
