@@ -970,6 +970,28 @@ mod through_derives {
         verbose: bool,
     }
 
+    #[derive(Parser, Debug, PartialEq)]
+    #[command(name = "fetch")]
+    struct Fetch {
+        #[arg(long, required_unless_present = "offline")]
+        url: Option<String>,
+        #[arg(long)]
+        offline: bool,
+        #[arg(long, required_if_eq("url", "ftp"))]
+        user: Option<String>,
+    }
+
+    /// The command of an update requires nothing, conditional requirements
+    /// included: the value being updated already holds the fields.
+    #[test]
+    fn update_requires_nothing() {
+        assert!(Fetch::try_parse_from(["fetch"]).is_err());
+        let mut fetch = Fetch::try_parse_from(["fetch", "--url", "u"]).unwrap();
+        fetch.try_update_from(["fetch"]).unwrap();
+        fetch.try_update_from(["fetch", "--url", "ftp"]).unwrap();
+        assert_eq!(fetch.url.as_deref(), Some("ftp"));
+    }
+
     /// An update changes what was given and keeps every other field, as the
     /// crate docs promise: defaults and flag off values are not re-applied.
     #[test]

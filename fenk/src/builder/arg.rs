@@ -216,9 +216,17 @@ impl Arg {
     }
 
     /// Must be given (on the command line, by its environment variable or by
-    /// a default).
+    /// a default). `required(false)` makes the argument not required in any
+    /// way: it also drops the `required_unless_present*` and
+    /// `required_if_eq*` conditions set before it, which is how
+    /// `command_for_update` requires nothing.
     pub fn required(mut self, yes: bool) -> Self {
         self.required = yes;
+        if !yes {
+            self.required_unless_any.clear();
+            self.required_unless_all.clear();
+            self.required_if_eq.clear();
+        }
         self
     }
 
