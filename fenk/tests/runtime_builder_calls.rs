@@ -970,6 +970,118 @@ mod through_derives {
         verbose: bool,
     }
 
+    #[derive(Parser, Debug)]
+    #[command(
+        name = "copy",
+        bin_name = "cp-tool",
+        display_name = "Copy Tool",
+        version = "2.0",
+        args_conflicts_with_subcommands = true,
+        allow_missing_positional = true,
+        disable_help_subcommand = true
+    )]
+    struct Copy {
+        #[arg(short, long, groups = ["io", "net"])]
+        source: Option<String>,
+        #[arg(long, required_unless_present_any = ["source", "stdin"])]
+        dest: Option<String>,
+        #[arg(long, group = "io")]
+        stdin: bool,
+        #[arg(long, required_unless_present_all = ["source", "dest"])]
+        config: Option<String>,
+        #[arg(long, required_if_eq_any = [("source", "remote"), ("dest", "remote")])]
+        host: Option<String>,
+        #[arg(long, overrides_with_all = ["quiet", "loud"])]
+        quiet: bool,
+        #[arg(long)]
+        loud: bool,
+        #[arg(long, visible_aliases = ["fmt", "form"], short_aliases = ['F', 'G'])]
+        format: Option<String>,
+        #[arg(long, visible_short_alias = 'j', visible_short_aliases = ['k'], display_order = 1, help_heading = "Tuning")]
+        jobs: Option<u8>,
+        prefix: Option<String>,
+        name: String,
+        #[arg(last = true)]
+        extra: Vec<String>,
+        #[command(subcommand)]
+        command: Option<CopyCommand>,
+    }
+
+    #[derive(Subcommand, Debug, PartialEq)]
+    enum CopyCommand {
+        #[command(hide = true, visible_aliases = ["ls", "dir"])]
+        List,
+    }
+
+    #[test]
+    fn more_attribute_keys_reach_the_parser() {
+        use fenk::error::ErrorKind;
+        let parse = |args: &[&str]| {
+            Copy::try_parse_from(std::iter::once("copy").chain(args.iter().copied()))
+        };
+        let c = parse(&["-s", "a", "--dest", "b", "n"]).unwrap();
+        assert_eq!((c.prefix, c.name), (None, "n".to_owned()));
+        let c = parse(&["-s", "a", "--dest", "b", "p", "n", "--", "x"]).unwrap();
+        assert_eq!(
+            (c.prefix.as_deref(), c.extra),
+            (Some("p"), vec!["x".to_owned()])
+        );
+        let c = parse(&["--stdin", "--config", "c", "--quiet", "--loud", "n"]).unwrap();
+        assert!(!c.quiet && c.loud);
+        for alias in ["--fmt", "--form", "-F", "-G"] {
+            let c = parse(&["--stdin", "--config", "c", alias, "f", "n"]).unwrap();
+            assert_eq!(c.format.as_deref(), Some("f"), "{alias}");
+        }
+        for alias in ["-j", "-k", "--jobs"] {
+            let c = parse(&["--stdin", "--config", "c", alias, "4", "n"]).unwrap();
+            assert_eq!(c.jobs, Some(4), "{alias}");
+        }
+        // The subcommand stands in for the required arguments; the field
+        // `name` itself still needs a value to be built, so read the matches.
+        let m = <Copy as fenk::CommandFactory>::command()
+            .try_get_matches_from(["copy", "ls"])
+            .unwrap();
+        assert_eq!(m.subcommand_name(), Some("list"));
+        // After the command's own arguments a subcommand name is a value
+        // while a positional can take it.
+        let c = parse(&["-s", "a", "--dest", "b", "n", "dir"]).unwrap();
+        assert_eq!(
+            (c.prefix.as_deref(), c.name.as_str(), c.command),
+            (Some("n"), "dir", None)
+        );
+        let rows: &[(&[&str], ErrorKind)] = &[
+            (&["--config", "c", "n"], ErrorKind::MissingRequiredArgument),
+            (&["-s", "a", "n"], ErrorKind::MissingRequiredArgument),
+            (&["--stdin", "n"], ErrorKind::MissingRequiredArgument),
+            (
+                &["-s", "a", "--stdin", "--config", "c", "n"],
+                ErrorKind::ArgumentConflict,
+            ),
+            (
+                &["-s", "remote", "--dest", "b", "n"],
+                ErrorKind::MissingRequiredArgument,
+            ),
+            (
+                &["--stdin", "--config", "c", "p", "n", "list"],
+                ErrorKind::ArgumentConflict,
+            ),
+            (&["help"], ErrorKind::MissingRequiredArgument),
+        ];
+        for (argv, kind) in rows {
+            let e = parse(argv).unwrap_err();
+            assert_eq!(e.kind(), *kind, "argv {argv:?}: {e}");
+        }
+        let cmd = <Copy as fenk::CommandFactory>::command();
+        assert!(cmd.render_usage().starts_with("Usage: cp-tool"));
+        assert_eq!(cmd.render_version(), "Copy Tool 2.0\n");
+        let jobs = cmd.get_arguments().find(|a| a.get_id() == "jobs").unwrap();
+        assert_eq!(
+            (jobs.get_display_order(), jobs.get_help_heading()),
+            (Some(1), Some("Tuning"))
+        );
+        assert!(cmd.find_subcommand("dir").unwrap().is_hide_set());
+    }
+
     #[derive(Parser, Debug, PartialEq)]
     #[command(name = "fetch")]
     struct Fetch {
