@@ -211,7 +211,9 @@
 //! required) and updates only the fields given on the command line or by
 //! their environment variables. Defaults and flag off values do not count,
 //! so a field not given keeps its value: updating a loaded configuration
-//! with `--port 8080` changes the port and nothing else.
+//! with `--port 8080` changes the port and nothing else. The update command
+//! marks every field `required(false)`, which also drops its
+//! `required_unless_present*` and `required_if_eq*` conditions.
 
 pub mod builder;
 pub mod error;
