@@ -282,3 +282,116 @@ fn a_text_that_cannot_be_written_is_a_failure() {
         .code();
     assert_eq!(to_full_stderr, Some(2));
 }
+
+/// Whatever the user types, parsing answers with matches or an error, never
+/// a panic: random command lines over the tokens that reach the new paths.
+#[test]
+fn user_input_never_panics() {
+    let cmd = Command::new("tool")
+        .version("1")
+        .infer_subcommands(true)
+        .allow_missing_positional(true)
+        .args_conflicts_with_subcommands(true)
+        .arg(
+            Arg::new("v")
+                .short('v')
+                .action(ArgAction::Count)
+                .overrides_with("v"),
+        )
+        .arg(
+            Arg::new("q")
+                .short('q')
+                .long("quiet")
+                .action(ArgAction::SetTrue)
+                .exclusive(true),
+        )
+        .arg(Arg::new("one").short('1').action(ArgAction::SetTrue))
+        .arg(
+            Arg::new("n")
+                .long("num")
+                .allow_negative_numbers(true)
+                .require_equals(true)
+                .num_args(0..=1)
+                .default_missing_value("0"),
+        )
+        .arg(
+            Arg::new("mode")
+                .long("mode")
+                .value_parser(PossibleValuesParser::new(["fast", "slow"]))
+                .ignore_case(true),
+        )
+        .arg(
+            Arg::new("lvl")
+                .long("lvl")
+                .default_value_if("mode", "slow", "9"),
+        )
+        .arg(Arg::new("first"))
+        .arg(
+            Arg::new("second")
+                .required(true)
+                .allow_negative_numbers(true),
+        )
+        .arg(
+            Arg::new("rest")
+                .action(ArgAction::Append)
+                .num_args(1..)
+                .trailing_var_arg(true),
+        )
+        .subcommand(Command::new("commit"))
+        .subcommand(Command::new("config").alias("cfg"));
+    let vocabulary = [
+        "-v",
+        "-vvv",
+        "-vvv-",
+        "-q",
+        "-q=",
+        "-q=x",
+        "--quiet",
+        "--quiet=",
+        "-1",
+        "-1.5",
+        "--num",
+        "--num=",
+        "--num=-3",
+        "--mode",
+        "--mode=FAST",
+        "--mode=sl",
+        "--lvl",
+        "--",
+        "-",
+        "co",
+        "com",
+        "cfg",
+        "c",
+        "help",
+        "x",
+        "y",
+        "--nope",
+        "-z",
+        "-=",
+        "--=",
+        "=",
+        "-h",
+        "-V",
+        "--version",
+        "é",
+        "-é",
+    ];
+    let mut state: u64 = 0x2545_f491_4f6c_dd1d;
+    let mut next = || {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        state
+    };
+    for _ in 0..3000 {
+        let len = (next() % 7) as usize;
+        let argv: Vec<&str> = std::iter::once("tool")
+            .chain((0..len).map(|_| vocabulary[(next() % vocabulary.len() as u64) as usize]))
+            .collect();
+        let outcome = std::panic::catch_unwind(std::panic::AssertUnwindSafe(|| {
+            cmd.clone().try_get_matches_from(&argv)
+        }));
+        assert!(outcome.is_ok(), "argv {argv:?} panicked");
+    }
+}
