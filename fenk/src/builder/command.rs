@@ -351,8 +351,9 @@ impl Command {
 
     /// Arguments of this command and its subcommands exclude each other:
     /// once one of this command's own arguments is given, a subcommand name
-    /// is a conflict, and when a subcommand is given this command's required
-    /// arguments are not required.
+    /// is a value for a positional that can still take one, else an error of
+    /// kind `ArgumentConflict`; when a subcommand is given, this command's
+    /// required arguments and groups are not required.
     pub fn args_conflicts_with_subcommands(mut self, yes: bool) -> Self {
         self.args_conflicts_with_subcommands = yes;
         self
