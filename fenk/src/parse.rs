@@ -637,7 +637,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
     }
 
     /// `--name` that no argument has: a tip naming the closest long name,
-    /// and, while a positional could take it, how to pass it as a value.
+    /// else, while a positional could take it, how to pass it as a value.
     fn unknown_long(&self, token: &OsStr, name: &str, open: bool) -> Error {
         let cmd = self.level.cmd;
         let mut names: Vec<&str> = Vec::new();
@@ -651,14 +651,12 @@ impl<'a, 'c> Scanner<'a, 'c> {
         if self.has_version_flag() {
             names.push("version");
         }
-        let mut e = self.unexpected(token);
-        if let Some(close) = similar(name, names) {
-            e = e.with_tip(format!("a similar argument exists: '--{close}'"));
+        let e = self.unexpected(token);
+        match similar(name, names) {
+            Some(close) => e.with_tip(format!("a similar argument exists: '--{close}'")),
+            None if open => e.with_tip(dash_dash_tip(token)),
+            None => e,
         }
-        if open {
-            e = e.with_tip(dash_dash_tip(token));
-        }
-        e
     }
 
     /// A token in the place of a subcommand that names none.

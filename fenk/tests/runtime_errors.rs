@@ -21,7 +21,12 @@ fn grep() -> Command {
                 .value_name("WHEN")
                 .value_parser(PossibleValuesParser::new(["always", "auto", "never"])),
         )
-        .arg(Arg::new("quiet").short('q').action(ArgAction::SetTrue))
+        .arg(
+            Arg::new("quiet")
+                .short('q')
+                .long("quiet")
+                .action(ArgAction::SetTrue),
+        )
         .arg(Arg::new("verbose").short('v').action(ArgAction::Count))
         .arg(
             Arg::new("secret-mode")
@@ -158,6 +163,12 @@ fn option_like_values_get_the_dash_dash_tip() {
             "error: unexpected argument '--what' found\n\n  \
              tip: to pass '--what' as a value, use '-- --what'",
         ),
+        // A near miss is the likelier mistake: its tip alone.
+        (
+            &["--quite"],
+            "error: unexpected argument '--quite' found\n\n  \
+             tip: a similar argument exists: '--quiet'",
+        ),
         // No positional left to take it: no tip.
         (&["pat", "-x"], "error: unexpected argument '-x' found"),
     ];
@@ -181,12 +192,13 @@ fn messages_name_only_what_was_typed() {
         (
             &["-q="],
             ErrorKind::TooManyValues,
-            "error: unexpected value '' for '-q' found; no more were expected",
+            // Named as usage names it, with only the value typed.
+            "error: unexpected value '' for '--quiet' found; no more were expected",
         ),
         (
             &["-vq=x"],
             ErrorKind::TooManyValues,
-            "error: unexpected value 'x' for '-q' found; no more were expected",
+            "error: unexpected value 'x' for '--quiet' found; no more were expected",
         ),
         (
             &["-vvv-"],
