@@ -154,8 +154,9 @@
 //! number of values; a `trailing_var_arg` that is not the final positional,
 //! or not a positional; an optional positional before a required one without
 //! `allow_missing_positional(true)`; a long name or alias that is empty or
-//! holds a blank or `=`, a short name that is `-`, `=` or a blank; an
-//! environment variable name that is empty or holds `=` or NUL; and a flag
+//! holds a blank or `=`, a short name that is `-`, `=` or a blank; a
+//! required group without members; more value names than an argument's
+//! `num_args` allows; an environment variable name that is empty or holds `=` or NUL; and a flag
 //! action whose value parser reads another type than the action stores
 //! (`SetTrue`/`SetFalse`: `bool`, `Count`: `u8`), which a field reading it
 //! back would meet as a panic; and a default (`default_value(s)`,

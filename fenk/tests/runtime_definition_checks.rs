@@ -228,6 +228,14 @@ fn each_mistake_names_both_parties() {
             "argument `n` has the default \"-1\", which its value parser rejects",
         ),
         (
+            p().group(ArgGroup::new("mode").required(true)),
+            "group `mode` is required but has no members",
+        ),
+        (
+            p().arg(Arg::new("point").long("point").num_args(2).value_names(["X", "Y", "Z"])),
+            "argument `point` has 3 value names but takes at most 2 values",
+        ),
+        (
             p().arg(flag("f").default_value("yes")),
             "argument `f` has the default \"yes\", which its value parser rejects",
         ),

@@ -40,6 +40,7 @@ fn check_command(cmd: &Command, inherited: &[&Arg], depth: usize) -> Result<(), 
         check_names(arg)?;
         check_action_type(arg)?;
         check_defaults(arg)?;
+        check_value_names(arg)?;
     }
     check_name_clashes(&visible)?;
     check_references(cmd, &visible)?;
@@ -141,6 +142,21 @@ fn check_action_type(arg: &Arg) -> Result<(), String> {
 
 /// A default its own parser rejects would fail every command line that
 /// leaves the argument out.
+fn check_value_names(arg: &Arg) -> Result<(), String> {
+    let (Some(range), true) = (arg.num_args, arg.value_names.len() > 1) else {
+        return Ok(());
+    };
+    if arg.value_names.len() > range.max_values() {
+        return Err(format!(
+            "argument `{}` has {} value names but takes at most {} values",
+            arg.id,
+            arg.value_names.len(),
+            range.max_values()
+        ));
+    }
+    Ok(())
+}
+
 fn check_defaults(arg: &Arg) -> Result<(), String> {
     let parser = parse::parser_of(arg);
     let conditional = arg
@@ -244,6 +260,12 @@ fn check_references(cmd: &Command, visible: &[&Arg]) -> Result<(), String> {
         }
     }
     for group in &cmd.groups {
+        if group.required && group.args.is_empty() {
+            return Err(format!(
+                "group `{}` is required but has no members, so no command line can satisfy it",
+                group.id
+            ));
+        }
         let named: [(&str, &[Id]); 3] = [
             ("args", &group.args),
             ("conflicts_with", &group.conflicts_with),
