@@ -48,6 +48,11 @@ pub struct Arg {
     pub(crate) display_order: Option<usize>,
     /// `None`: take the command's current heading when added.
     pub(crate) help_heading: Option<Option<Str>>,
+    // help-only settings
+    pub(crate) hide_short_help: bool,
+    pub(crate) hide_long_help: bool,
+    pub(crate) hide_env_values: bool,
+    pub(crate) next_line_help: bool,
 }
 
 impl Arg {
@@ -83,6 +88,10 @@ impl Arg {
             ignore_case: false,
             display_order: None,
             help_heading: None,
+            hide_short_help: false,
+            hide_long_help: false,
+            hide_env_values: false,
+            next_line_help: false,
         }
     }
 
@@ -487,5 +496,50 @@ impl Arg {
             Some(name) => name.to_owned(),
             None => self.id.as_str().to_uppercase(),
         }
+    }
+
+    /// Leaves the argument out of the help of `-h`; `--help` still lists it.
+    pub fn hide_short_help(mut self, yes: bool) -> Self {
+        self.hide_short_help = yes;
+        self
+    }
+
+    /// Leaves the argument out of the help of `--help`; `-h` still lists it.
+    pub fn hide_long_help(mut self, yes: bool) -> Self {
+        self.hide_long_help = yes;
+        self
+    }
+
+    /// Shows the environment variable in help without its current value.
+    pub fn hide_env_values(mut self, yes: bool) -> Self {
+        self.hide_env_values = yes;
+        self
+    }
+
+    /// Puts the help text below the argument in the help of `-h`, indented,
+    /// instead of beside it.
+    pub fn next_line_help(mut self, yes: bool) -> Self {
+        self.next_line_help = yes;
+        self
+    }
+
+    /// Whether `hide_short_help(true)` was set.
+    pub fn is_hide_short_help_set(&self) -> bool {
+        self.hide_short_help
+    }
+
+    /// Whether `hide_long_help(true)` was set.
+    pub fn is_hide_long_help_set(&self) -> bool {
+        self.hide_long_help
+    }
+
+    /// Whether `hide_env_values(true)` was set.
+    pub fn is_hide_env_values_set(&self) -> bool {
+        self.hide_env_values
+    }
+
+    /// Whether `next_line_help(true)` was set.
+    pub fn is_next_line_help_set(&self) -> bool {
+        self.next_line_help
     }
 }
