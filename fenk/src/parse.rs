@@ -444,15 +444,26 @@ impl<'a, 'c> Scanner<'a, 'c> {
     /// `help` followed by a subcommand path: the long help of that
     /// subcommand; `help help` describes the help subcommand itself.
     fn help_subcommand(&self) -> Error {
-        let help_command = help::help_command();
         let mut path = self.path.to_vec();
-        for token in &self.tokens[self.pos..] {
+        let names = &self.tokens[self.pos..];
+        for (i, token) in names.iter().enumerate() {
             let current = *path.last().expect("non-empty path");
             let name = token.to_string_lossy();
-            let named_help = name == "help" && help::has_help_subcommand(current);
             match current.find_subcommand(&name) {
                 Some(sub) if path.len() < MAX_DEPTH => path.push(sub),
-                None if named_help => path.push(&help_command),
+                None if name == "help" && help::has_help_subcommand(current) => {
+                    if let Some(extra) = names.get(i + 1) {
+                        return self.error(
+                            ErrorKind::InvalidSubcommand,
+                            format!("unrecognized subcommand '{}'", extra.to_string_lossy()),
+                        );
+                    }
+                    let help_command = help::help_command(&path);
+                    return Error::raw(
+                        ErrorKind::DisplayHelp,
+                        help::render_help(&[&help_command], true),
+                    );
+                }
                 _ => {
                     return self.error(
                         ErrorKind::InvalidSubcommand,

@@ -15,7 +15,7 @@ pub(crate) use usage::{arg_display, command_path_name, render_usage};
 use crate::builder::{Arg, ArgAction, Command};
 use crate::parse;
 use usage::{positional_usage, usage_line, value_suffix};
-use width::{display_width, help_width, wrap};
+use width::{display_width, help_width, wrap, wrap_with_atoms};
 
 const HELP_HELP: &str = "Print help";
 const VERSION_HELP: &str = "Print version";
@@ -93,16 +93,10 @@ impl Row {
         }
     }
 
-    /// The help and its notes as one text, for a row of short help.
-    fn inline_text(&self) -> String {
-        let mut text = self.help.clone();
-        for note in &self.notes {
-            if !text.is_empty() {
-                text.push(' ');
-            }
-            text.push_str(note);
-        }
-        text
+    /// The help followed by its notes, wrapped to `width` for a row of
+    /// short help; a note is not broken.
+    fn inline_lines(&self, width: usize) -> Vec<String> {
+        wrap_with_atoms(&self.help, &self.notes, width)
     }
 }
 
@@ -269,43 +263,44 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
     sections
 }
 
-/// Rows with the help beside the left column, aligned in each section; a
-/// help goes below its item (indented to `NEXT_LINE_INDENT`) when
-/// `next_line_help` asks for it, or when the left column takes more than
-/// two fifths of the width and the help does not fit beside it.
+/// Rows with the help beside the left column, aligned in each section.
+///
+/// An item wider than two fifths of the width does not widen the column:
+/// its help goes below it (indented to `NEXT_LINE_INDENT`), as does every
+/// help when `next_line_help` asks for it. The others align after the widest
+/// of them and wrap beside it; when only wide items are left, their help
+/// stays beside them only where it fits.
 fn push_rows(out: &mut String, rows: &[Row], width: usize, next_line_all: bool) {
-    let left_width = rows
+    let crowded = |column: usize| column.saturating_mul(5) > width.saturating_mul(2);
+    let candidates: Vec<usize> = rows
         .iter()
         .filter(|r| !r.next_line && !next_line_all)
         .map(|r| display_width(&r.left))
-        .max()
-        .unwrap_or(0);
+        .collect();
+    let narrow = candidates.iter().copied().filter(|w| !crowded(w + 4)).max();
+    let left_width = narrow.or(candidates.iter().copied().max()).unwrap_or(0);
     let column = left_width + 4;
     for row in rows {
-        let text = row.inline_text();
         out.push_str("  ");
         out.push_str(&row.left);
-        if text.is_empty() {
+        if row.help.is_empty() && row.notes.is_empty() {
             out.push('\n');
             continue;
         }
         let room = width.saturating_sub(column);
-        let fits = text.split('\n').all(|l| display_width(l) <= room);
-        let crowded = column.saturating_mul(5) > width.saturating_mul(2);
-        let below = next_line_all || row.next_line || room == 0 || (crowded && !fits);
-        if below {
+        let beside = row.inline_lines(room.max(1));
+        let fits = beside.len() == row.inline_lines(usize::MAX).len();
+        let wider = display_width(&row.left) > left_width;
+        if next_line_all || row.next_line || wider || room == 0 || (crowded(column) && !fits) {
             out.push('\n');
-            push_indented(
-                out,
-                &wrap(&text, width.saturating_sub(NEXT_LINE_INDENT).max(1)),
-            );
+            let room = width.saturating_sub(NEXT_LINE_INDENT).max(1);
+            push_indented(out, &row.inline_lines(room));
             continue;
         }
-        let lines = wrap(&text, room);
         out.push_str(&" ".repeat(left_width - display_width(&row.left) + 2));
-        out.push_str(&lines[0]);
+        out.push_str(&beside[0]);
         out.push('\n');
-        for line in &lines[1..] {
+        for line in &beside[1..] {
             if !line.is_empty() {
                 out.push_str(&" ".repeat(column));
                 out.push_str(line);
@@ -474,10 +469,13 @@ fn option_left(arg: &Arg) -> String {
     left
 }
 
-/// The automatic `help` subcommand as a command, so that `help help` shows
-/// its help like any subcommand's.
-pub(crate) fn help_command() -> Command {
+/// The automatic `help` subcommand of the last command of `path`, as a
+/// command of its own, so that `help help` shows its help like any
+/// subcommand's. It takes no options: the global arguments above it and the
+/// version do not apply to it.
+pub(crate) fn help_command(path: &[&Command]) -> Command {
     Command::new("help")
+        .bin_name(format!("{} help", command_path_name(path)))
         .about(HELP_SUBCOMMAND_HELP)
         .disable_help_flag(true)
         .arg(

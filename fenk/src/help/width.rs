@@ -144,25 +144,76 @@ pub(crate) fn wrap(text: &str, width: usize) -> Vec<String> {
             continue;
         }
         let indent = &line[..line.len() - line.trim_start().len()];
-        let indent_width = display_width(indent);
-        let mut current = indent.to_owned();
-        let mut current_width = indent_width;
-        for word in line.split_whitespace() {
-            let word_width = display_width(word);
-            if current_width > indent_width && current_width + 1 + word_width > width {
-                out.push(std::mem::replace(&mut current, indent.to_owned()));
-                current_width = indent_width;
-            }
-            if current_width > indent_width {
-                current.push(' ');
-                current_width += 1;
-            }
-            current.push_str(word);
-            current_width += word_width;
+        let mut lines = Lines::new(indent, width);
+        for word in line.split(' ').filter(|w| !w.is_empty()) {
+            lines.push(word);
         }
-        out.push(current);
+        out.extend(lines.finish());
     }
     out
+}
+
+/// `text` wrapped as by `wrap`, followed by `atoms` on its last line or on
+/// lines of their own; an atom is never broken at its spaces.
+pub(crate) fn wrap_with_atoms(text: &str, atoms: &[String], width: usize) -> Vec<String> {
+    let mut out = if text.is_empty() {
+        Vec::new()
+    } else {
+        wrap(text, width)
+    };
+    let mut lines = Lines::new("", width);
+    if let Some(last) = out.pop() {
+        lines.current_width = display_width(&last);
+        lines.current = last;
+    }
+    for atom in atoms {
+        lines.push(atom);
+    }
+    out.extend(lines.finish());
+    out
+}
+
+/// Lines being filled word by word.
+struct Lines<'a> {
+    indent: &'a str,
+    width: usize,
+    done: Vec<String>,
+    current: String,
+    current_width: usize,
+}
+
+impl<'a> Lines<'a> {
+    fn new(indent: &'a str, width: usize) -> Self {
+        Lines {
+            indent,
+            width,
+            done: Vec::new(),
+            current: indent.to_owned(),
+            current_width: display_width(indent),
+        }
+    }
+
+    fn push(&mut self, word: &str) {
+        let word_width = display_width(word);
+        let empty = self.current.len() == self.indent.len();
+        if !empty && self.current_width + 1 + word_width > self.width {
+            let full = std::mem::replace(&mut self.current, self.indent.to_owned());
+            self.done.push(full);
+            self.current_width = display_width(self.indent);
+        } else if !empty {
+            self.current.push(' ');
+            self.current_width += 1;
+        }
+        self.current.push_str(word);
+        self.current_width += word_width;
+    }
+
+    fn finish(mut self) -> Vec<String> {
+        if self.current.len() > self.indent.len() {
+            self.done.push(self.current);
+        }
+        self.done
+    }
 }
 
 #[cfg(test)]
@@ -199,6 +250,29 @@ mod tests {
         ];
         for (text, width, lines) in cases {
             assert_eq!(wrap(text, *width), *lines, "{text:?} at {width}");
+        }
+    }
+
+    #[test]
+    fn atoms_follow_the_text_unbroken() {
+        let atoms = ["[env: A_VARIABLE]".to_owned(), "[default: x y]".to_owned()];
+        let cases: &[(&str, usize, &[&str])] = &[
+            ("Help", 60, &["Help [env: A_VARIABLE] [default: x y]"]),
+            ("Help", 30, &["Help [env: A_VARIABLE]", "[default: x y]"]),
+            (
+                "Some help text",
+                16,
+                &["Some help text", "[env: A_VARIABLE]", "[default: x y]"],
+            ),
+            ("", 40, &["[env: A_VARIABLE] [default: x y]"]),
+            ("a\nb", 40, &["a", "b [env: A_VARIABLE] [default: x y]"]),
+        ];
+        for (text, width, lines) in cases {
+            assert_eq!(
+                wrap_with_atoms(text, &atoms, *width),
+                *lines,
+                "{text:?} at {width}"
+            );
         }
     }
 }
