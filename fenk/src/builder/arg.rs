@@ -542,4 +542,11 @@ impl Arg {
     pub fn is_next_line_help_set(&self) -> bool {
         self.next_line_help
     }
+
+    // Stub until the `value_names` setter lands, whose getter replaces it:
+    // the one `value_name` as a list.
+    /// The value names: the one `value_name`, else none.
+    pub fn get_value_names(&self) -> Option<&[&'static str]> {
+        self.value_name.as_ref().map(std::slice::from_ref)
+    }
 }

@@ -5,9 +5,13 @@ use super::View;
 use crate::builder::{Arg, ArgGroup, Command};
 use crate::parse;
 
-/// The placeholder text of one value of `arg`.
+/// The placeholders of the values of `arg`: its value names, else its id in
+/// upper case.
 fn value_names(arg: &Arg) -> Vec<String> {
-    vec![arg.value_name_text()]
+    match arg.get_value_names() {
+        Some(names) if !names.is_empty() => names.iter().map(|n| (*n).to_owned()).collect(),
+        _ => vec![arg.value_name_text()],
+    }
 }
 
 /// The placeholders of one occurrence: one per value name, or the single
