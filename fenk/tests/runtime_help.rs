@@ -98,7 +98,11 @@ enum VcsCommand {
         files: Vec<PathBuf>,
     },
     /// Manage the remotes.
-    #[command(visible_alias = "rem")]
+    #[command(
+        visible_alias = "rem",
+        subcommand_value_name = "ACTION",
+        subcommand_help_heading = "Actions"
+    )]
     Remote {
         #[command(subcommand)]
         action: RemoteCommand,
@@ -142,10 +146,13 @@ struct FetchArgs {
 #[test]
 fn derived_help_snapshots() {
     let _env = ENV_LOCK.lock().unwrap_or_else(|e| e.into_inner());
+    // The snapshots show the variable unset.
+    std::env::remove_var("FENK_HELP_TEST_REPO");
     let cases: &[(&str, &[&str])] = &[
         ("vcs_short", &["vcs", "-h"]),
         ("vcs_long", &["vcs", "--help"]),
         ("vcs_commit_long", &["vcs", "help", "commit"]),
+        ("vcs_remote_short", &["vcs", "remote", "-h"]),
         ("vcs_remote_add_short", &["vcs", "remote", "add", "-h"]),
         ("vcs_fetch_short", &["vcs", "fetch", "-h"]),
         ("vcs_fetch_long", &["vcs", "fetch", "--help"]),
