@@ -1,18 +1,30 @@
 //! Help, usage and version texts.
 //!
-//! Help reads the built command (and the commands above it, for global
+//! Help reads the built command and the commands above it (for the global
 //! arguments, the propagated version and the names in the usage line); it
-//! never calls back into parsing. `-h` lists each item on one row, its help
-//! beside it or, when it does not fit, below it; `--help` gives each argument
-//! a paragraph block with its notes on lines of their own. Everything is
-//! wrapped to the width `width::help_width` finds.
+//! never calls back into parsing. The layout:
+//!
+//! - before-help, about, `Usage: ...`, then the sections "Commands" (or the
+//!   `subcommand_help_heading`), "Arguments", "Options" and each custom
+//!   heading in the order it first appears, then after-help; `--help` takes
+//!   the long texts where given.
+//! - `-h` gives each item one row, its help beside it, aligned per section
+//!   and wrapped there; an item wider than two fifths of the width, or one
+//!   with `next_line_help`, gets its help on the lines below, indented by
+//!   ten columns. Notes (`[aliases: ..]`, `[env: ..]`, `[default: ..]`,
+//!   `[possible values: ..]`) follow the help and are never broken.
+//! - `--help` gives each argument a block: the item, then indented by ten
+//!   columns its help, its notes one per line, and its possible values one
+//!   per line with their help when any has one; blocks are parted by blank
+//!   lines. The subcommand list keeps its rows, with each short about.
+//! - Everything is wrapped at spaces to the width `width::help_width` finds.
 
 mod usage;
 mod width;
 
 pub(crate) use usage::{arg_display, command_path_name, render_usage};
 
-use crate::builder::{Arg, ArgAction, Command};
+use crate::builder::{Arg, ArgAction, Command, Str};
 use crate::parse;
 use usage::{positional_usage, usage_line, value_suffix};
 use width::{display_width, help_width, wrap, wrap_with_atoms};
@@ -28,7 +40,7 @@ const NEXT_LINE_INDENT: usize = 10;
 
 /// The command at the end of a path, with what it takes from the commands
 /// above it.
-pub(crate) struct View<'c> {
+struct View<'c> {
     path: &'c [&'c Command],
     cmd: &'c Command,
     /// Its own arguments, then the global arguments of the commands above it
@@ -41,7 +53,7 @@ pub(crate) struct View<'c> {
 }
 
 impl<'c> View<'c> {
-    pub(crate) fn of(path: &'c [&'c Command]) -> Self {
+    fn of(path: &'c [&'c Command]) -> Self {
         let cmd = *path.last().expect("a command path is never empty");
         let mut inherited: Vec<&Arg> = Vec::new();
         let mut propagated: Option<&str> = None;
@@ -115,7 +127,7 @@ pub(crate) fn render_help(path: &[&Command], long: bool) -> String {
     let cmd = view.cmd;
     let width = help_width(path);
     let mut out = String::new();
-    let pick = |short: &Option<crate::builder::Str>, long_text: &Option<crate::builder::Str>| {
+    let pick = |short: &Option<Str>, long_text: &Option<Str>| {
         if long {
             long_text.clone().or_else(|| short.clone())
         } else {
@@ -202,8 +214,14 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
         });
     }
 
-    let shown =
-        |arg: &Arg| !arg.hide && !(long && arg.hide_long_help) && !(!long && arg.hide_short_help);
+    let hidden_here = |arg: &Arg| {
+        if long {
+            arg.hide_long_help
+        } else {
+            arg.hide_short_help
+        }
+    };
+    let shown = |arg: &Arg| !arg.hide && !hidden_here(arg);
     let positional_rows: Vec<Row> = parse::positionals(cmd)
         .into_iter()
         .filter(|a| shown(a) && a.get_help_heading().is_none())
