@@ -785,3 +785,31 @@ fn width_comes_from_columns_capped_by_max_term_width() {
         None => std::env::remove_var("COLUMNS"),
     }
 }
+
+#[test]
+fn help_fits_every_width_it_can() {
+    let _env = ENV_LOCK.lock().unwrap_or_else(|e| e.into_inner());
+    let vcs = Vcs::command();
+    let commands = [
+        converter(),
+        vcs.clone(),
+        vcs.find_subcommand("remote")
+            .and_then(|r| r.find_subcommand("add"))
+            .unwrap()
+            .clone(),
+    ];
+    for cmd in &commands {
+        for width in 1..=120 {
+            let cmd = cmd.clone().term_width(width);
+            for help in [cmd.render_help(), cmd.render_long_help()] {
+                // Below 70 columns an item or a usage line may be wider
+                // than the width; nothing else is.
+                if width >= 70 {
+                    let widest = help.lines().map(|l| l.chars().count()).max().unwrap();
+                    assert!(widest <= width, "{} at {width}:\n{help}", cmd.get_name());
+                }
+                assert!(!help.lines().any(|l| l.ends_with(' ')), "{help}");
+            }
+        }
+    }
+}
