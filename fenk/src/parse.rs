@@ -602,17 +602,33 @@ impl<'a, 'c> Scanner<'a, 'c> {
         token == "help" && cmd.has_subcommands() && !cmd.disable_help_subcommand
     }
 
-    /// `help` followed by a subcommand path: the help of that subcommand.
+    /// `help` followed by a subcommand path: the long help of that
+    /// subcommand; `help help` describes the help subcommand itself.
     fn help_subcommand(&self) -> Error {
         let mut path = self.path.to_vec();
-        for token in &self.tokens[self.pos..] {
+        let names = &self.tokens[self.pos..];
+        for (i, token) in names.iter().enumerate() {
             let current = *path.last().expect("non-empty path");
-            match current.find_subcommand(&token.to_string_lossy()) {
+            let name = token.to_string_lossy();
+            match current.find_subcommand(&name) {
                 Some(sub) if path.len() < MAX_DEPTH => path.push(sub),
+                None if name == "help" && help::has_help_subcommand(current) => {
+                    if let Some(extra) = names.get(i + 1) {
+                        return self.error(
+                            ErrorKind::InvalidSubcommand,
+                            format!("unrecognized subcommand '{}'", extra.to_string_lossy()),
+                        );
+                    }
+                    let help_command = help::help_command(&path);
+                    return Error::raw(
+                        ErrorKind::DisplayHelp,
+                        help::render_help(&[&help_command], true),
+                    );
+                }
                 _ => {
                     return self.error(
                         ErrorKind::InvalidSubcommand,
-                        format!("unrecognized subcommand '{}'", token.to_string_lossy()),
+                        format!("unrecognized subcommand '{name}'"),
                     )
                 }
             }
@@ -624,11 +640,12 @@ impl<'a, 'c> Scanner<'a, 'c> {
         Error::raw(ErrorKind::DisplayHelp, help::render_help(self.path, long))
     }
 
+    /// The version line names the whole path: `prog remote 1.0`.
     fn version_error(&self, long: bool) -> Error {
         let version = self.level.version.unwrap_or("");
         Error::raw(
             ErrorKind::DisplayVersion,
-            help::render_version(self.level.cmd, version, long),
+            help::render_version_on_path(self.path, version, long),
         )
     }
 

@@ -1095,6 +1095,8 @@ fn errors_come_back_with_their_kinds() {
 
 #[test]
 fn help_lists_about_options_positionals_headings_and_subcommands() {
+    // Help shows the current value of `FENK_GEN_COUNT`, which other tests set.
+    let _env = ENV_LOCK.lock().unwrap_or_else(|e| e.into_inner());
     let help = Cli::command().render_help();
     for needle in [
         "A test tool\n\nUsage: tool [OPTIONS] --name <NAME> [COMMAND]\n",

@@ -227,17 +227,17 @@ fn num_args_ranges() {
         (
             &["--two", "a"],
             ErrorKind::TooFewValues,
-            "at least 2 values required by '--two <TWO>...' but only 1 was provided",
+            "at least 2 values required by '--two <TWO> <TWO>...' but only 1 was provided",
         ),
         (
             &["--exact", "a"],
             ErrorKind::WrongNumberOfValues,
-            "2 values required for '--exact <EXACT>...' but 1 was provided",
+            "2 values required for '--exact <EXACT> <EXACT>' but 1 was provided",
         ),
         (
             &["--exact"],
             ErrorKind::InvalidValue,
-            "a value is required for '--exact <EXACT>...'",
+            "a value is required for '--exact <EXACT> <EXACT>'",
         ),
         (
             &["--exact=a"],
@@ -771,7 +771,7 @@ fn help_and_version_requests() {
     let long = err(&cmd, &["--level", "x", "--help"]).to_string();
     assert!(long.starts_with("Long about.\n\nMore.\n\nUsage:"), "{long}");
     assert!(
-        long.contains("  -l, --level <LEVEL>  The level.\n                       Second line.\n"),
+        long.contains("  -l, --level <LEVEL>\n          The level.\n          Second line.\n"),
         "{long}"
     );
     assert!(!long.contains("secret"));

@@ -60,6 +60,11 @@ pub struct Arg {
     pub(crate) value_names: Vec<&'static str>,
     pub(crate) allow_negative_numbers: bool,
     pub(crate) trailing_var_arg: bool,
+    // help-only settings
+    pub(crate) hide_short_help: bool,
+    pub(crate) hide_long_help: bool,
+    pub(crate) hide_env_values: bool,
+    pub(crate) next_line_help: bool,
 }
 
 /// The condition of `Arg::default_value_if`: the other argument is present,
@@ -125,6 +130,10 @@ impl Arg {
             value_names: Vec::new(),
             allow_negative_numbers: false,
             trailing_var_arg: false,
+            hide_short_help: false,
+            hide_long_help: false,
+            hide_env_values: false,
+            next_line_help: false,
         }
     }
 
@@ -737,5 +746,50 @@ impl Arg {
             Some(name) => name.to_owned(),
             None => self.id.as_str().to_uppercase(),
         }
+    }
+
+    /// Leaves the argument out of the help of `-h`; `--help` still lists it.
+    pub fn hide_short_help(mut self, yes: bool) -> Self {
+        self.hide_short_help = yes;
+        self
+    }
+
+    /// Leaves the argument out of the help of `--help`; `-h` still lists it.
+    pub fn hide_long_help(mut self, yes: bool) -> Self {
+        self.hide_long_help = yes;
+        self
+    }
+
+    /// Shows the environment variable in help without its current value.
+    pub fn hide_env_values(mut self, yes: bool) -> Self {
+        self.hide_env_values = yes;
+        self
+    }
+
+    /// Puts the help text below the argument in the help of `-h`, indented,
+    /// instead of beside it.
+    pub fn next_line_help(mut self, yes: bool) -> Self {
+        self.next_line_help = yes;
+        self
+    }
+
+    /// Whether `hide_short_help(true)` was set.
+    pub fn is_hide_short_help_set(&self) -> bool {
+        self.hide_short_help
+    }
+
+    /// Whether `hide_long_help(true)` was set.
+    pub fn is_hide_long_help_set(&self) -> bool {
+        self.hide_long_help
+    }
+
+    /// Whether `hide_env_values(true)` was set.
+    pub fn is_hide_env_values_set(&self) -> bool {
+        self.hide_env_values
+    }
+
+    /// Whether `next_line_help(true)` was set.
+    pub fn is_next_line_help_set(&self) -> bool {
+        self.next_line_help
     }
 }

@@ -53,6 +53,17 @@ pub struct Command {
     /// Set once the definition check has passed, so that it runs once per
     /// command value.
     checked: bool,
+    // help-only settings
+    pub(crate) next_line_help: bool,
+    pub(crate) term_width: Option<usize>,
+    pub(crate) max_term_width: Option<usize>,
+    pub(crate) override_usage: Option<Str>,
+    pub(crate) before_long_help: Option<Str>,
+    pub(crate) after_long_help: Option<Str>,
+    pub(crate) subcommand_value_name: Option<Str>,
+    pub(crate) subcommand_help_heading: Option<Str>,
+    /// The file name of the program path the last parse was given.
+    pub(crate) invoked_name: Option<Str>,
 }
 
 impl Command {
@@ -90,6 +101,15 @@ impl Command {
             subcommand_negates_reqs: false,
             allow_missing_positional: false,
             checked: false,
+            next_line_help: false,
+            term_width: None,
+            max_term_width: None,
+            override_usage: None,
+            before_long_help: None,
+            after_long_help: None,
+            subcommand_value_name: None,
+            subcommand_help_heading: None,
+            invoked_name: None,
         }
     }
 
@@ -577,6 +597,10 @@ impl Command {
             self.debug_assert();
             self.checked = true;
         }
+        self.invoked_name = args
+            .first()
+            .and_then(|program| std::path::Path::new(program).file_name())
+            .map(|name| Str::Owned(name.to_string_lossy().into_owned()));
         parse::parse(self, &args)
     }
 
@@ -629,6 +653,86 @@ impl Command {
         if let Err(problem) = debug_check::check_definition(self) {
             panic!("command `{}`: {problem}", self.name);
         }
+    }
+
+    /// Puts every help text below its argument or subcommand, indented, in
+    /// the help of this command and of its subcommands.
+    pub fn next_line_help(mut self, yes: bool) -> Self {
+        self.next_line_help = yes;
+        self
+    }
+
+    /// Wraps help at `width` columns, whatever the terminal; `0` turns
+    /// wrapping off. Subcommands without a width of their own take it.
+    pub fn term_width(mut self, width: usize) -> Self {
+        self.term_width = Some(width);
+        self
+    }
+
+    /// Wraps help at most at `width` columns when the width comes from
+    /// `COLUMNS` or the terminal; `0` sets no limit. Subcommands without a
+    /// limit of their own take it.
+    pub fn max_term_width(mut self, width: usize) -> Self {
+        self.max_term_width = Some(width);
+        self
+    }
+
+    /// The usage line shown after "Usage: " in help and errors, in place of
+    /// the one made from the arguments; `None` returns to that one.
+    pub fn override_usage(mut self, usage: impl IntoOptionalStr) -> Self {
+        self.override_usage = usage.into_optional_str();
+        self
+    }
+
+    /// Text shown before the help of `--help`, in place of `before_help`.
+    pub fn before_long_help(mut self, text: impl IntoOptionalStr) -> Self {
+        self.before_long_help = text.into_optional_str();
+        self
+    }
+
+    /// Text shown after the help of `--help`, in place of `after_help`.
+    pub fn after_long_help(mut self, text: impl IntoOptionalStr) -> Self {
+        self.after_long_help = text.into_optional_str();
+        self
+    }
+
+    /// The placeholder of the subcommand in the usage line (`<COMMAND>` by
+    /// default).
+    pub fn subcommand_value_name(mut self, name: impl IntoOptionalStr) -> Self {
+        self.subcommand_value_name = name.into_optional_str();
+        self
+    }
+
+    /// The heading of the list of subcommands in help ("Commands" by
+    /// default).
+    pub fn subcommand_help_heading(mut self, heading: impl IntoOptionalStr) -> Self {
+        self.subcommand_help_heading = heading.into_optional_str();
+        self
+    }
+
+    /// Whether `next_line_help(true)` was set.
+    pub fn is_next_line_help_set(&self) -> bool {
+        self.next_line_help
+    }
+
+    /// The width set by `term_width`.
+    pub fn get_term_width(&self) -> Option<usize> {
+        self.term_width
+    }
+
+    /// The limit set by `max_term_width`.
+    pub fn get_max_term_width(&self) -> Option<usize> {
+        self.max_term_width
+    }
+
+    /// The placeholder set by `subcommand_value_name`.
+    pub fn get_subcommand_value_name(&self) -> Option<&str> {
+        self.subcommand_value_name.as_deref()
+    }
+
+    /// The heading set by `subcommand_help_heading`.
+    pub fn get_subcommand_help_heading(&self) -> Option<&str> {
+        self.subcommand_help_heading.as_deref()
     }
 }
 

@@ -1,0 +1,185 @@
+//! Usage lines, and how arguments and commands are named in help and
+//! messages.
+
+use super::View;
+use crate::builder::{Arg, ArgGroup, Command};
+use crate::parse;
+
+/// The placeholders of the values of `arg`: its value names, else its id in
+/// upper case.
+fn value_names(arg: &Arg) -> Vec<String> {
+    match arg.get_value_names() {
+        Some(names) if !names.is_empty() => names.iter().map(|n| (*n).to_owned()).collect(),
+        _ => vec![arg.value_name_text()],
+    }
+}
+
+/// The placeholders of one occurrence: one per value name, or the single
+/// name repeated up to the minimum number of values; and whether more
+/// values may follow (shown as `...`).
+fn placeholders(arg: &Arg) -> (Vec<String>, bool) {
+    let range = arg.range();
+    let names = value_names(arg);
+    let shown = match names.as_slice() {
+        [one] => vec![one.clone(); range.min_values().max(1)],
+        _ => names,
+    };
+    let more = range.is_multiple() && shown.len() < range.max_values();
+    (shown, more)
+}
+
+/// ` <NAME>`, ` [<NAME>]`, ` <NAME>...`, ` <A> <B>`, or nothing for flags.
+pub(super) fn value_suffix(arg: &Arg) -> String {
+    if !arg.range().takes_values() {
+        return String::new();
+    }
+    let (names, more) = placeholders(arg);
+    let mut text: String = names.iter().map(|n| format!(" <{n}>")).collect();
+    if more {
+        text.push_str("...");
+    }
+    if arg.range().min_values() == 0 {
+        text = format!(" [{}]", &text[1..]);
+    }
+    text
+}
+
+/// A positional as it takes values: `<NAME>`, `<A> <B>`, `<NAME>...`.
+fn positional_display(arg: &Arg) -> String {
+    let (names, more) = placeholders(arg);
+    let mut text = names
+        .iter()
+        .map(|n| format!("<{n}>"))
+        .collect::<Vec<_>>()
+        .join(" ");
+    if more {
+        text.push_str("...");
+    }
+    text
+}
+
+/// A positional in usage lines and help listings: `<NAME>` when required,
+/// `[NAME]` otherwise.
+pub(super) fn positional_usage(arg: &Arg) -> String {
+    if arg.required {
+        return positional_display(arg);
+    }
+    let (names, more) = placeholders(arg);
+    let mut text = names
+        .iter()
+        .map(|n| format!("[{n}]"))
+        .collect::<Vec<_>>()
+        .join(" ");
+    if more {
+        text.push_str("...");
+    }
+    text
+}
+
+/// How an argument is shown in messages: `--name <NAME>`, `-v`, `<FILE>...`.
+pub(crate) fn arg_display(arg: &Arg) -> String {
+    if arg.is_positional() {
+        return positional_display(arg);
+    }
+    let mut shown = match (arg.long, arg.short) {
+        (Some(l), _) => format!("--{l}"),
+        (None, Some(s)) => format!("-{s}"),
+        (None, None) => match arg.aliases.first() {
+            Some(alias) => format!("--{}", alias.0),
+            None => return arg.id.to_string(),
+        },
+    };
+    shown.push_str(&value_suffix(arg));
+    shown
+}
+
+/// The names of the commands on `path`, as typed: `prog sub`. The first is
+/// its `bin_name`, else the program name it was invoked by, else its name; a
+/// subcommand with a `bin_name` replaces all names before it.
+pub(crate) fn command_path_name(path: &[&Command]) -> String {
+    let mut names: Vec<&str> = Vec::with_capacity(path.len());
+    for (i, cmd) in path.iter().enumerate() {
+        match (&cmd.bin_name, &cmd.invoked_name) {
+            (Some(bin), _) => {
+                names.clear();
+                names.push(bin);
+            }
+            (None, Some(invoked)) if i == 0 => names.push(invoked),
+            (None, _) => names.push(cmd.get_name()),
+        }
+    }
+    names.join(" ")
+}
+
+/// "Usage: " and the usage line of the last command of `path`.
+pub(crate) fn render_usage(path: &[&Command]) -> String {
+    format!("Usage: {}", usage_line(&View::of(path)))
+}
+
+fn in_required_group(groups: &[&ArgGroup], arg: &Arg) -> bool {
+    groups.iter().any(|g| g.args.contains(&arg.id))
+}
+
+/// The usage line without its heading: the `override_usage` text, or the
+/// command path, `[OPTIONS]` when there are optional options, the required
+/// options, the required groups as `<a|b>`, the positionals and the
+/// subcommand placeholder.
+pub(super) fn usage_line(view: &View<'_>) -> String {
+    let cmd = view.cmd;
+    if let Some(text) = &cmd.override_usage {
+        return text.to_string();
+    }
+    let mut usage = command_path_name(view.path);
+    let groups: Vec<&ArgGroup> = cmd.groups.iter().filter(|g| g.required).collect();
+    // Members of a required group show in the group's item, not as options.
+    if view
+        .args
+        .iter()
+        .any(|a| !a.is_positional() && !a.required && !a.hide && !in_required_group(&groups, a))
+    {
+        usage.push_str(" [OPTIONS]");
+    }
+    for arg in cmd
+        .args
+        .iter()
+        .filter(|a| !a.is_positional() && a.required && !a.hide && !in_required_group(&groups, a))
+    {
+        usage.push(' ');
+        usage.push_str(&arg_display(arg));
+    }
+    for group in &groups {
+        let members: Vec<String> = group
+            .args
+            .iter()
+            .filter_map(|id| view.args.iter().find(|a| a.id == *id))
+            .filter(|a| !a.hide)
+            .map(|a| arg_display(a))
+            .collect();
+        if !members.is_empty() {
+            usage.push_str(&format!(" <{}>", members.join("|")));
+        }
+    }
+    for arg in parse::positionals(cmd)
+        .into_iter()
+        .filter(|a| !a.hide && !in_required_group(&groups, a))
+    {
+        let item = positional_usage(arg);
+        match (arg.last, arg.required) {
+            (true, true) => usage.push_str(&format!(" -- {item}")),
+            (true, false) => usage.push_str(&format!(" [-- {item}]")),
+            (false, _) => {
+                usage.push(' ');
+                usage.push_str(&item);
+            }
+        }
+    }
+    if cmd.has_subcommands() || cmd.external_value_parser.is_some() {
+        let name = cmd.subcommand_value_name.as_deref().unwrap_or("COMMAND");
+        usage.push_str(&if cmd.subcommand_required {
+            format!(" <{name}>")
+        } else {
+            format!(" [{name}]")
+        });
+    }
+    usage
+}
