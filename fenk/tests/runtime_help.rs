@@ -257,7 +257,7 @@ fn converter() -> Command {
         .arg(
             Arg::new("mode")
                 .long("mode")
-                .value_parser(["plain", "fancy"])
+                .value_parser(["plain", "with space"])
                 .default_value("with space")
                 .help_heading("Output")
                 .help("Output mode"),
