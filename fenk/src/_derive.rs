@@ -96,7 +96,7 @@
 //! |---|---|---|
 //! | `command` | the struct or enum of `Parser`, `Args` and `Subcommand`; subcommand variants; fields and variants marked `flatten` or `subcommand` | the [`Command`](crate::Command) being built |
 //! | `arg` | the fields of a struct or of a struct-like variant (also those marked `from_global` or `skip`) | the field's [`Arg`](crate::Arg) |
-//! | `group` | wherever `command` is allowed | the struct's [`ArgGroup`](crate::ArgGroup) |
+//! | `group` | the struct of `Parser` and `Args`; struct-like subcommand variants | the [`ArgGroup`](crate::ArgGroup) of their arguments |
 //! | `value` | the enum of `ValueEnum` and its variants | the variant's [`PossibleValue`](crate::builder::PossibleValue) |
 //!
 //! The namespace must match the item: `#[command(long)]` on a plain field is an error,
@@ -212,7 +212,7 @@
 //! ## Arg attributes
 //!
 //! Written as `#[arg(...)]` on the fields of a struct and of a struct-like subcommand variant.
-//! A field without `short` and `long` is positional.
+//! A field that takes values and has neither `short` nor `long` is positional.
 //!
 //! | key | bare | with a value |
 //! |---|---|---|
@@ -263,10 +263,10 @@
 //!
 //! ## Group attributes
 //!
-//! Written as `#[group(...)]` wherever `command` is allowed; they describe the argument group
-//! that a struct registers for its arguments. The group is named after the struct's identifier,
-//! holds every argument field of the struct (none when the struct flattens another) and allows
-//! several of them at once (`.multiple(true)`).
+//! Written as `#[group(...)]` on the struct of `Parser` or `Args`, or on a struct-like subcommand
+//! variant; they describe the argument group registered for its arguments. The group is named
+//! after the struct's (or variant's) identifier, holds every argument field (none when the struct
+//! flattens another) and allows several of them at once (`.multiple(true)`).
 //!
 //! | key | bare | with a value |
 //! |---|---|---|
@@ -305,7 +305,7 @@
 //! | key | where | meaning |
 //! |---|---|---|
 //! | `name` | variant | the value's name, used as written (default: the variant's name in the enum's case style, kebab case unless `rename_all` says otherwise) |
-//! | `rename_all` | enum | the case style of the variants' names |
+//! | `rename_all` | enum, variant | the case style of the variants' names (on a variant, of its own) |
 //! | `skip` | variant | leaves the variant out; the only way to have a variant with fields |
 //! | `verbatim_doc_comment` | variant | takes the doc comment as written |
 //! | any other key | variant | `.key(value)` on the [`PossibleValue`](crate::builder::PossibleValue), such as `alias = "..."` or `hide = true` |
@@ -589,6 +589,9 @@
 //!   full stop; the short text is then the lines before the first blank one.
 //! - A `help`, `long_help`, `about` or `long_about` entry is applied after the doc comment, so
 //!   it wins.
+//! - The about of an `Args` struct or a `Subcommand` enum is applied to the command it is added
+//!   to (by `flatten`, `subcommand` or a one-field variant) before that command's own, so it
+//!   shows only where that command has no doc comment or `about` of its own.
 //!
 //! ```
 //! use fenk::{CommandFactory, Parser};
