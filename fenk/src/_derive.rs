@@ -37,7 +37,7 @@
 //! #[derive(ValueEnum, Clone, Copy, Debug, PartialEq)]
 //! enum Level {
 //!     /// Do not compress
-//!     None,
+//!     Off,
 //!     /// Compress a little, quickly
 //!     Fast,
 //!     /// Compress as much as possible
@@ -396,8 +396,8 @@
 //! ## Kinds
 //!
 //! A field is an argument unless one of these keys says otherwise; a variant of a `Subcommand`
-//! enum is a subcommand unless one of them does. Each key is written bare, and an item takes at
-//! most one of them.
+//! enum is a subcommand unless one of them does. The keys take no value (`skip` may), and an item
+//! takes at most one of them.
 //!
 //! | key | on | makes it |
 //! |---|---|---|

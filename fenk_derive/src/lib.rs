@@ -1,5 +1,7 @@
 //! The derives of the fenk command-line library. All their logic is the C++ core under
 //! `core/`; this crate declares them to the compiler and bridges each call to the core.
+//! Their attributes are described in the
+//! [attribute reference](../fenk/_derive/index.html) of `fenk`, which re-exports them.
 
 use proc_macro::TokenStream;
 
