@@ -163,6 +163,10 @@
 //!
 //! In `group`, `id` sets the argument group's id (default: the struct's identifier).
 //!
+//! A key written with an argument list is always a builder call, even one of the keys listed
+//! below: `#[arg(short('x'))]` is `.short('x')`, and `#[arg(default_value_t(5))]` is a call of a
+//! method named `default_value_t`, which `Arg` does not have.
+//!
 //! ## Command attributes
 //!
 //! Written as `#[command(...)]` on the container of `Parser`, `Args` and `Subcommand`, on
@@ -240,7 +244,8 @@
 //! Without `value_parser`, a field's value parser is `fenk::value_parser!(T)` for its value type
 //! `T` (the `T` of `Option<T>`, `Vec<T>` and the like), which handles the standard library's
 //! string, number, path and `bool` types, [`ValueEnum`](crate::ValueEnum) types and any type
-//! with [`FromStr`](std::str::FromStr).
+//! with [`FromStr`](std::str::FromStr). A field of a `ValueEnum` type therefore needs no
+//! `value_enum` entry to parse; the entry only tells a typed default to use the value's name.
 //!
 //! ```
 //! use fenk::{ArgAction, Parser};
@@ -780,6 +785,22 @@
 //! struct Common {
 //!     #[tindravel(long)] // cannot find attribute `tindravel` in this scope
 //!     quiet: bool,
+//! }
+//! ```
+//!
+//! A typed default of a `ValueEnum` type without `value_enum`: the default is then turned into
+//! text with `ToString`, which the enum does not implement.
+//!
+//! ```compile_fail,E0277
+//! use fenk::{Parser, ValueEnum};
+//!
+//! #[derive(ValueEnum, Clone, Copy)]
+//! enum Level { Low, High }
+//!
+//! #[derive(Parser)]
+//! struct Cli {
+//!     #[arg(long, default_value_t = Level::Low)] // the trait bound `Level: ToString` is not satisfied
+//!     level: Level,
 //! }
 //! ```
 //!
