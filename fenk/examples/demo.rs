@@ -1,83 +1,140 @@
-//! A small file-search tool described as a struct: options, flags, a positional list, a
-//! flattened group and typed defaults, with doc comments as help.
+//! `demo`, a to-do list kept in a text file: subcommands (unit, named-field and tuple
+//! variants), a value enum with documented values, a flattened group of options, a global
+//! flag, typed defaults, and doc comments as help.
 //!
 //! ```text
-//! cargo run -p fenk --example demo -- --pattern todo -v --color never src tests
 //! cargo run -p fenk --example demo -- --help
+//! cargo run -p fenk --example demo -- add --priority high -t home Water the plants
+//! cargo run -p fenk --example demo -- list --all -v
+//! cargo run -p fenk --example demo -- help done
 //! ```
 
 use std::path::PathBuf;
 
-use fenk::{Args, Parser, ValueEnum};
+use fenk::{Args, Parser, Subcommand, ValueEnum};
 
-/// Searches files for a pattern.
+/// Keeps a to-do list in a plain text file.
 ///
-/// Every path is searched recursively; without paths, the current directory is searched.
+/// Every command reads the list file, and those that change the list write it back. This
+/// demo only prints what it would do.
 #[derive(Parser, Debug)]
 #[command(name = "demo", version = "1.0")]
 struct Cli {
-    /// The text to look for
-    #[arg(short, long)]
-    pattern: String,
-
-    /// Where to search
-    paths: Vec<PathBuf>,
-
-    /// Say more (repeat for even more)
-    #[arg(short, long, action = fenk::ArgAction::Count)]
+    /// Tell what is being done (repeat for more detail)
+    #[arg(short, long, action = fenk::ArgAction::Count, global = true)]
     verbose: u8,
 
-    /// Match without regard to case
-    #[arg(short = 'i', long)]
-    ignore_case: bool,
-
-    /// Stop after this many matches
-    #[arg(long)]
-    max_count: Option<usize>,
-
-    /// When to colour the output
-    #[arg(long, value_enum, default_value_t = Color::Auto)]
-    color: Color,
-
     #[command(flatten)]
-    output: Output,
+    store: Store,
+
+    #[command(subcommand)]
+    command: Command,
 }
 
-/// How results are written.
+/// Where the list lives.
 #[derive(Args, Debug)]
-struct Output {
-    /// Lines of context around each match
-    #[arg(short = 'C', long, default_value_t = 2)]
-    context: u32,
+struct Store {
+    /// The list file
+    #[arg(short, long, env = "DEMO_FILE", default_value = "todo.txt")]
+    file: PathBuf,
 
-    /// Extensions to search, besides the defaults
-    #[arg(long = "ext", default_values_t = ["rs".to_string(), "md".to_string()])]
-    extensions: Vec<String>,
+    /// Read the list, but never write it back
+    #[arg(long)]
+    dry_run: bool,
 }
 
-#[derive(ValueEnum, Clone, Copy, Debug)]
-enum Color {
-    /// Colour when writing to a terminal
-    Auto,
-    Always,
-    Never,
+#[derive(Subcommand, Debug)]
+enum Command {
+    /// Adds a task.
+    Add {
+        /// What is to be done
+        #[arg(required = true)]
+        text: Vec<String>,
+
+        /// How urgent it is
+        #[arg(short, long, value_enum, default_value_t = Priority::Normal)]
+        priority: Priority,
+
+        /// A tag to file the task under (repeat for several)
+        #[arg(short, long = "tag")]
+        tags: Vec<String>,
+    },
+    /// Lists the tasks, most urgent first.
+    List(ListArgs),
+    /// Marks tasks as done.
+    Done {
+        /// The numbers of the tasks, as `list` shows them
+        #[arg(required = true)]
+        ids: Vec<u32>,
+    },
+    /// Removes every task that is done.
+    Clean,
+}
+
+#[derive(Args, Debug)]
+struct ListArgs {
+    /// Show only the tasks of at least this priority
+    #[arg(long, value_enum)]
+    min_priority: Option<Priority>,
+
+    /// Show only the tasks with this tag
+    #[arg(short, long)]
+    tag: Option<String>,
+
+    /// Include the tasks that are done
+    #[arg(short, long)]
+    all: bool,
+}
+
+/// How urgent a task is.
+#[derive(ValueEnum, Clone, Copy, Debug, PartialEq, PartialOrd)]
+enum Priority {
+    /// Whenever there is time
+    Low,
+    /// The usual
+    Normal,
+    /// Before anything else
+    High,
 }
 
 fn main() {
     let cli = Cli::parse();
-    let paths = if cli.paths.is_empty() {
-        vec![PathBuf::from(".")]
+    let file = cli.store.file.display();
+    if cli.verbose > 0 {
+        println!("list file: {file}");
+    }
+    let write = if cli.store.dry_run {
+        "would write"
     } else {
-        cli.paths.clone()
+        "writes"
     };
-    println!("searching {:?} for {:?}", paths, cli.pattern);
-    println!(
-        "ignore case: {}, max count: {:?}, colour: {:?}, verbosity: {}",
-        cli.ignore_case, cli.max_count, cli.color, cli.verbose
-    );
-    println!(
-        "context: {} lines, extensions: {}",
-        cli.output.context,
-        cli.output.extensions.join(", ")
-    );
+    match cli.command {
+        Command::Add {
+            text,
+            priority,
+            tags,
+        } => {
+            println!("adds {:?} at priority {priority:?}", text.join(" "));
+            if !tags.is_empty() {
+                println!("tagged: {}", tags.join(", "));
+            }
+            println!("{write} {file}");
+        }
+        Command::List(list) => {
+            let from = list.min_priority.unwrap_or(Priority::Low);
+            let which = if list.all { "all tasks" } else { "open tasks" };
+            print!("lists {which} of priority {from:?} or higher");
+            match list.tag {
+                Some(tag) => println!(" tagged {tag:?}"),
+                None => println!(),
+            }
+        }
+        Command::Done { ids } => {
+            let ids: Vec<String> = ids.iter().map(u32::to_string).collect();
+            let tasks = if ids.len() == 1 { "task" } else { "tasks" };
+            println!("marks {tasks} {} as done", ids.join(", "));
+            println!("{write} {file}");
+        }
+        Command::Clean => println!("removes the tasks that are done; {write} {file}"),
+    }
 }

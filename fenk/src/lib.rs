@@ -4,20 +4,30 @@
 //! [`Args`], [`Subcommand`] or [`ValueEnum`] on them; or build a [`Command`]
 //! by hand from [`Arg`]s, [`ArgGroup`]s and subcommands. Either way the
 //! command parses a real command line into [`ArgMatches`], which the derived
-//! [`FromArgMatches`] reads back into your types.
+//! [`FromArgMatches`] reads back into your types. The
+//! [attribute reference](_derive) lists every attribute the derives read.
 //!
 //! ```
-//! use fenk::{Arg, ArgAction, Command};
+//! use fenk::Parser;
 //!
-//! let matches = Command::new("tool")
-//!     .arg(Arg::new("count").short('c').long("count").value_parser(fenk::value_parser!(u32)))
-//!     .arg(Arg::new("verbose").short('v').action(ArgAction::SetTrue))
-//!     .arg(Arg::new("files").action(ArgAction::Append))
-//!     .try_get_matches_from(["tool", "-v", "--count=3", "a.txt", "b.txt"])
-//!     .unwrap();
-//! assert_eq!(matches.get_one::<u32>("count"), Some(&3));
-//! assert!(matches.get_flag("verbose"));
-//! assert_eq!(matches.get_many::<String>("files").unwrap().count(), 2);
+//! /// Prints the first lines of files.
+//! #[derive(Parser, Debug)]
+//! #[command(name = "tool")]
+//! struct Cli {
+//!     /// How many lines to print
+//!     #[arg(short = 'n', long, default_value_t = 10)]
+//!     lines: u32,
+//!     /// Print the file names too
+//!     #[arg(short, long)]
+//!     verbose: bool,
+//!     /// The files to read
+//!     files: Vec<String>,
+//! }
+//!
+//! let cli = Cli::try_parse_from(["tool", "-v", "--lines=3", "a.txt", "b.txt"]).unwrap();
+//! assert_eq!(cli.lines, 3);
+//! assert!(cli.verbose);
+//! assert_eq!(cli.files, ["a.txt", "b.txt"]);
 //! ```
 //!
 //! # How a command line is read
@@ -216,6 +226,7 @@
 //! marks every field `required(false)`, which also drops its
 //! `required_unless_present*` and `required_if_eq*` conditions.
 
+pub mod _derive;
 pub mod builder;
 pub mod error;
 mod help;
