@@ -247,24 +247,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
     /// `infer_subcommands`, by a prefix that only one subcommand's names
     /// start with.
     fn subcommand_named(&self, name: &str) -> Option<&'c Command> {
-        let cmd = self.level.cmd;
-        if let Some(sub) = cmd.find_subcommand(name) {
-            return Some(sub);
-        }
-        if !cmd.infer_subcommands || name.is_empty() {
-            return None;
-        }
-        let mut found: Option<&'c Command> = None;
-        for sub in &cmd.subcommands {
-            let names = std::iter::once(&*sub.name).chain(sub.aliases.iter().map(|a| &*a.0));
-            if names.into_iter().any(|n| n.starts_with(name)) {
-                if found.is_some() {
-                    return None;
-                }
-                found = Some(sub);
-            }
-        }
-        found
+        subcommand_of(self.level.cmd, name)
     }
 
     /// With `args_conflicts_with_subcommands`, the first of this command's
@@ -610,7 +593,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
         for (i, token) in names.iter().enumerate() {
             let current = *path.last().expect("non-empty path");
             let name = token.to_string_lossy();
-            match current.find_subcommand(&name) {
+            match subcommand_of(current, &name) {
                 Some(sub) if path.len() < MAX_DEPTH => path.push(sub),
                 None if name == "help" && help::has_help_subcommand(current) => {
                     if let Some(extra) = names.get(i + 1) {
@@ -1051,7 +1034,7 @@ fn check_required(
             .any(|(id, value)| given_with(typed, id, value));
         let needed = ((arg.required || unless) && !excused) || by_value;
         if needed && !conflicts_with_given(level, arg, matches) {
-            note(help::arg_display(arg));
+            note(help::required_display(arg));
         }
     }
     for arg in &level.args {
@@ -1059,11 +1042,11 @@ fn check_required(
             continue;
         }
         for needed in arg.requires.iter().filter(|id| !present(id)) {
-            note(display_of(level, needed));
+            note(required_display_of(level, needed));
         }
         for (value, needed) in &arg.requires_if {
             if !present(needed) && given_with(typed, &arg.id, value) {
-                note(display_of(level, needed));
+                note(required_display_of(level, needed));
             }
         }
     }
@@ -1073,11 +1056,11 @@ fn check_required(
             .iter()
             .any(|m| explicit_source(matches, m.as_str()).is_some());
         if group.required && !given && !waived {
-            note(display_of(level, &group.id));
+            note(required_display_of(level, &group.id));
         }
         if given {
             for needed in group.requires.iter().filter(|id| !present(id)) {
-                note(display_of(level, needed));
+                note(required_display_of(level, needed));
             }
         }
     }
@@ -1106,17 +1089,50 @@ fn conflicts_with_given(level: &Level<'_>, arg: &Arg, matches: &ArgMatches) -> b
         })
 }
 
-/// How an argument or group id is shown in messages.
+/// The subcommand of `cmd` that `name` names: by its name or an alias, else,
+/// with `infer_subcommands`, by a prefix that only one subcommand's names
+/// start with.
+fn subcommand_of<'c>(cmd: &'c Command, name: &str) -> Option<&'c Command> {
+    if let Some(sub) = cmd.find_subcommand(name) {
+        return Some(sub);
+    }
+    if !cmd.infer_subcommands || name.is_empty() {
+        return None;
+    }
+    let mut found: Option<&'c Command> = None;
+    for sub in &cmd.subcommands {
+        let names = std::iter::once(&*sub.name).chain(sub.aliases.iter().map(|a| &*a.0));
+        if names.into_iter().any(|n| n.starts_with(name)) {
+            if found.is_some() {
+                return None;
+            }
+            found = Some(sub);
+        }
+    }
+    found
+}
+
+/// How an argument or group id is shown in messages: as the usage line
+/// shows it.
 fn display_of(level: &Level<'_>, id: &Id) -> String {
     if let Some(arg) = level.args.iter().find(|a| a.id == *id) {
         return help::arg_display(arg);
+    }
+    required_display_of(level, id)
+}
+
+/// How an argument or group id is shown in the list of missing arguments:
+/// a positional as `<NAME>`, since it is required there.
+fn required_display_of(level: &Level<'_>, id: &Id) -> String {
+    if let Some(arg) = level.args.iter().find(|a| a.id == *id) {
+        return help::required_display(arg);
     }
     if let Some(group) = level.cmd.groups.iter().find(|g| g.id == *id) {
         let members: Vec<String> = group
             .args
             .iter()
             .filter_map(|m| level.args.iter().find(|a| a.id == *m))
-            .map(|a| help::arg_display(a))
+            .map(|a| help::required_display(a))
             .collect();
         return format!("<{}>", members.join("|"));
     }
@@ -1336,7 +1352,8 @@ fn parsed_value_error(e: Error, raw: &OsStr, shown: &str, arg: Option<&Arg>) -> 
         .map(|p| p.get_name())
         .collect();
     if !names.is_empty() {
-        message.push_str(&format!("\n  [possible values: {}]", names.join(", ")));
+        let shown: Vec<String> = names.iter().map(|n| help::shown_value(n)).collect();
+        message.push_str(&format!("\n  [possible values: {}]", shown.join(", ")));
     }
     let mut error = Error::raw(e.kind(), message);
     if e.kind() == ErrorKind::InvalidValue {

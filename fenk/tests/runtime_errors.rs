@@ -230,6 +230,105 @@ fn messages_name_only_what_was_typed() {
     }
 }
 
+/// A converter whose arguments take every shape a message names: an
+/// optional positional, one required unless another is given, attached and
+/// paired values, possible values with a blank.
+fn shapes() -> Command {
+    Command::new("conv")
+        .arg(Arg::new("input").required(true))
+        .arg(Arg::new("size").value_parser(fenk::value_parser!(u32)))
+        .arg(
+            Arg::new("context")
+                .short('C')
+                .long("context")
+                .require_equals(true),
+        )
+        .arg(
+            Arg::new("num")
+                .long("num")
+                .require_equals(true)
+                .num_args(0..=1)
+                .value_parser(fenk::value_parser!(u8)),
+        )
+        .arg(Arg::new("at").long("at").value_names(["X", "Y"]))
+        .arg(
+            Arg::new("sep")
+                .long("sep")
+                .value_parser(PossibleValuesParser::new(["tab", "a b", " "])),
+        )
+        .arg(
+            Arg::new("all")
+                .long("all")
+                .action(ArgAction::SetTrue)
+                .conflicts_with("size"),
+        )
+        .arg(Arg::new("dpi").long("dpi").requires("size"))
+}
+
+#[test]
+fn arguments_are_named_as_usage_names_them() {
+    let cases: &[ErrorCase] = &[
+        (
+            shapes,
+            &["in", "big"],
+            ErrorKind::ValueValidation,
+            "error: invalid value 'big' for '[SIZE]': invalid digit found in string",
+        ),
+        (
+            shapes,
+            &["in", "3", "--all"],
+            ErrorKind::ArgumentConflict,
+            "error: the argument '--all' cannot be used with '[SIZE]'",
+        ),
+        // Where it is missing, an optional positional is required.
+        (
+            shapes,
+            &["in", "--dpi", "300"],
+            ErrorKind::MissingRequiredArgument,
+            "error: the following required arguments were not provided:\n  <SIZE>",
+        ),
+        (
+            shapes,
+            &[],
+            ErrorKind::MissingRequiredArgument,
+            "error: the following required arguments were not provided:\n  <INPUT>",
+        ),
+        (
+            shapes,
+            &["in", "--context", "3"],
+            ErrorKind::NoEquals,
+            "error: equal sign is needed when assigning values to '--context=<CONTEXT>'",
+        ),
+        (
+            shapes,
+            &["in", "--num=x"],
+            ErrorKind::ValueValidation,
+            "error: invalid value 'x' for '--num[=<NUM>]': invalid digit found in string",
+        ),
+        (
+            shapes,
+            &["in", "--at", "1"],
+            ErrorKind::WrongNumberOfValues,
+            "error: 2 values required for '--at <X> <Y>' but 1 was provided",
+        ),
+        // Possible values are quoted as defaults are.
+        (
+            shapes,
+            &["in", "--sep", "ab"],
+            ErrorKind::InvalidValue,
+            "error: invalid value 'ab' for '--sep <SEP>'\n  \
+             [possible values: tab, \"a b\", \" \"]",
+        ),
+    ];
+    for (cmd, argv, kind, text) in cases {
+        assert_eq!(
+            message(&cmd(), argv),
+            (*kind, text.to_string()),
+            "argv {argv:?}"
+        );
+    }
+}
+
 #[test]
 fn exit_codes() {
     let cmd = grep().version("1.0");

@@ -51,6 +51,7 @@ fn printed<P: Parser + std::fmt::Debug>(argv: &[&str]) -> (ErrorKind, String) {
     version = "1.4.0",
     term_width = 72,
     propagate_version = true,
+    infer_subcommands = true,
     after_help = "See 'vcs help <command>' for more.",
     after_long_help = "See 'vcs help <command>' for the help of a command, and the manual for the file formats."
 )]
@@ -409,6 +410,39 @@ fn each_help_only_call_shows_in_help() {
             &["Possible values", "The a"],
         ),
         (
+            "Arg::require_equals",
+            prog()
+                .arg(opt("x").require_equals(true))
+                .arg(opt("y").require_equals(true).num_args(0..=1))
+                .arg(Arg::new("z").short('z').require_equals(true)),
+            &["-h"],
+            &["  --x=<X>\n", "  --y[=<Y>]\n", "  -z=<Z>\n"],
+            &["--x <X>"],
+        ),
+        (
+            "Arg::value_names",
+            prog().arg(opt("at").value_names(["X", "Y"])),
+            &["--help"],
+            &["  --at <X> <Y>\n"],
+            &["<AT>"],
+        ),
+        (
+            "ArgAction::HelpShort, HelpLong and Version are flags",
+            prog()
+                .version("1")
+                .arg(
+                    Arg::new("brief")
+                        .long("brief")
+                        .action(ArgAction::HelpShort)
+                        .help("Brief help"),
+                )
+                .arg(Arg::new("full").short('F').action(ArgAction::HelpLong))
+                .arg(Arg::new("ver").long("ver").action(ArgAction::Version)),
+            &["-h"],
+            &["      --brief    Brief help\n  -F\n      --ver\n"],
+            &["<BRIEF>", "<FULL>", "<VER>", "Arguments:"],
+        ),
+        (
             "Arg::display_order",
             prog()
                 .arg(opt("b").display_order(2))
@@ -608,6 +642,13 @@ fn usage_lines_name_values_groups_and_the_invoked_program() {
             "Usage: prog [OPTIONS] <--dir <DIR>|--url <URL>>",
         ),
         (
+            prog()
+                .arg(opt("level").require_equals(true).required(true))
+                .arg(opt("at").value_names(["X", "Y"]).required(true)),
+            &["prog"],
+            "Usage: prog --level=<LEVEL> --at <X> <Y>",
+        ),
+        (
             prog().arg(Arg::new("set").num_args(2).value_name("SET").required(true)),
             &["prog"],
             "Usage: prog <SET> <SET>",
@@ -711,6 +752,9 @@ fn help_subcommand_walks_the_path() {
             &["vcs", "help", "rem", "add"],
             Ok("Usage: vcs remote add [OPTIONS]"),
         ),
+        // The path is found as parsing finds subcommands: by a prefix here.
+        (&["vcs", "help", "fe"], Ok("Usage: vcs fetch [OPTIONS]")),
+        (&["vcs", "help", "c"], Ok("Usage: vcs commit [OPTIONS]")),
         (
             &["vcs", "remote", "help", "add"],
             Ok("Usage: vcs remote add [OPTIONS]"),

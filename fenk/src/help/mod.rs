@@ -22,7 +22,7 @@
 mod usage;
 mod width;
 
-pub(crate) use usage::{arg_display, command_path_name, render_usage};
+pub(crate) use usage::{arg_display, command_path_name, render_usage, required_display};
 
 use crate::builder::{Arg, ArgAction, Command, Str};
 use crate::parse;
@@ -398,8 +398,9 @@ fn auto_flag_left(view: &View<'_>, short: char, long: &str) -> Option<String> {
     }
 }
 
-/// A default value as shown: quoted when empty or holding blanks.
-fn shown_value(value: &str) -> String {
+/// A default or possible value as shown: quoted when empty or holding
+/// blanks.
+pub(crate) fn shown_value(value: &str) -> String {
     if value.is_empty() || value.contains(char::is_whitespace) {
         format!("{value:?}")
     } else {
@@ -462,10 +463,10 @@ fn arg_row(arg: &Arg, long: bool) -> Row {
         if long && visible.iter().any(|p| p.get_help().is_some()) {
             row.values = visible
                 .iter()
-                .map(|p| (p.get_name().to_owned(), p.get_help().map(str::to_owned)))
+                .map(|p| (shown_value(p.get_name()), p.get_help().map(str::to_owned)))
                 .collect();
         } else if !visible.is_empty() {
-            let names: Vec<&str> = visible.iter().map(|p| p.get_name()).collect();
+            let names: Vec<String> = visible.iter().map(|p| shown_value(p.get_name())).collect();
             row.notes
                 .push(format!("[possible values: {}]", names.join(", ")));
         }

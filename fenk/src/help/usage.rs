@@ -28,7 +28,9 @@ fn placeholders(arg: &Arg) -> (Vec<String>, bool) {
     (shown, more)
 }
 
-/// ` <NAME>`, ` [<NAME>]`, ` <NAME>...`, ` <A> <B>`, or nothing for flags.
+/// ` <NAME>`, ` [<NAME>]`, ` <NAME>...`, ` <A> <B>`, or nothing for flags;
+/// with `require_equals` the first blank is `=` (`=<NAME>`, `[=<NAME>]`), as
+/// the value must be attached.
 pub(super) fn value_suffix(arg: &Arg) -> String {
     if !arg.range().takes_values() {
         return String::new();
@@ -38,8 +40,14 @@ pub(super) fn value_suffix(arg: &Arg) -> String {
     if more {
         text.push_str("...");
     }
+    if arg.require_equals {
+        text.replace_range(..1, "=");
+    }
     if arg.range().min_values() == 0 {
-        text = format!(" [{}]", &text[1..]);
+        text = match arg.require_equals {
+            true => format!("[{text}]"),
+            false => format!(" [{}]", &text[1..]),
+        };
     }
     text
 }
@@ -76,8 +84,19 @@ pub(super) fn positional_usage(arg: &Arg) -> String {
     text
 }
 
-/// How an argument is shown in messages: `--name <NAME>`, `-v`, `<FILE>...`.
+/// How an argument is shown in messages, as the usage line shows it:
+/// `--name <NAME>`, `--name=<NAME>`, `-v`, `<FILE>...`, `[FILE]`.
 pub(crate) fn arg_display(arg: &Arg) -> String {
+    if arg.is_positional() {
+        return positional_usage(arg);
+    }
+    required_display(arg)
+}
+
+/// How an argument is shown where it is required (the list of missing
+/// arguments, a required group): a positional as `<NAME>` even when it is
+/// optional by itself.
+pub(crate) fn required_display(arg: &Arg) -> String {
     if arg.is_positional() {
         return positional_display(arg);
     }
@@ -153,7 +172,7 @@ pub(super) fn usage_line(view: &View<'_>) -> String {
             .iter()
             .filter_map(|id| view.args.iter().find(|a| a.id == *id))
             .filter(|a| !a.hide)
-            .map(|a| arg_display(a))
+            .map(|a| required_display(a))
             .collect();
         if !members.is_empty() {
             usage.push_str(&format!(" <{}>", members.join("|")));
