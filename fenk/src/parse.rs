@@ -237,6 +237,13 @@ impl<'a, 'c> Scanner<'a, 'c> {
                 if cmd.has_subcommands() {
                     return Err(self.unknown_subcommand(token));
                 }
+                // A `last(true)` positional with room takes it after `--`.
+                let last_open = positionals
+                    .iter()
+                    .any(|a| a.last && self.count_values(a) < a.range().max_values());
+                if last_open {
+                    return Err(self.unexpected(token).with_tip(dash_dash_tip(token)));
+                }
             }
             return Err(self.unexpected(token));
         }
@@ -608,12 +615,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
                         help::render_help(&[&help_command], true),
                     );
                 }
-                _ => {
-                    return self.error(
-                        ErrorKind::InvalidSubcommand,
-                        format!("unrecognized subcommand '{name}'"),
-                    )
-                }
+                _ => return self.unknown_subcommand_of(current, &name),
             }
         }
         Error::raw(ErrorKind::DisplayHelp, help::render_help(&path, true))
@@ -661,21 +663,25 @@ impl<'a, 'c> Scanner<'a, 'c> {
 
     /// A token in the place of a subcommand that names none.
     fn unknown_subcommand(&self, token: &OsStr) -> Error {
-        let cmd = self.level.cmd;
-        let typed = token.to_string_lossy();
+        self.unknown_subcommand_of(self.level.cmd, &token.to_string_lossy())
+    }
+
+    /// `typed` names no subcommand of `cmd`: a tip naming the closest
+    /// visible one.
+    fn unknown_subcommand_of(&self, cmd: &Command, typed: &str) -> Error {
         let mut names: Vec<&str> = Vec::new();
         for sub in cmd.subcommands.iter().filter(|s| !s.hide) {
             names.push(&sub.name);
             names.extend(sub.aliases.iter().filter(|a| a.1).map(|a| &*a.0));
         }
-        if !cmd.disable_help_subcommand {
+        if help::has_help_subcommand(cmd) {
             names.push("help");
         }
         let mut e = self.error(
             ErrorKind::InvalidSubcommand,
             format!("unrecognized subcommand '{typed}'"),
         );
-        if let Some(close) = similar(&typed, names) {
+        if let Some(close) = similar(typed, names) {
             e = e.with_tip(format!("a similar subcommand exists: '{close}'"));
         }
         e

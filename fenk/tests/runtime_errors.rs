@@ -129,6 +129,13 @@ fn near_misses_get_a_tip() {
         ),
         (
             with_subcommands,
+            &["help", "comit"],
+            ErrorKind::InvalidSubcommand,
+            "error: unrecognized subcommand 'comit'\n\n  \
+             tip: a similar subcommand exists: 'commit'",
+        ),
+        (
+            with_subcommands,
             &["frobnicate"],
             ErrorKind::InvalidSubcommand,
             "error: unrecognized subcommand 'frobnicate'",
@@ -172,6 +179,17 @@ fn option_like_values_get_the_dash_dash_tip() {
         // No positional left to take it: no tip.
         (&["pat", "-x"], "error: unexpected argument '-x' found"),
     ];
+    let after_dash_dash =
+        || Command::new("run").arg(Arg::new("args").action(ArgAction::Append).last(true));
+    assert_eq!(
+        message(&after_dash_dash(), &["a"]),
+        (
+            ErrorKind::UnknownArgument,
+            "error: unexpected argument 'a' found\n\n  tip: to pass 'a' as a value, use '-- a'"
+                .to_owned()
+        ),
+        "a plain value meant for a `last(true)` positional"
+    );
     for (argv, text) in cases {
         assert_eq!(
             message(&grep(), argv),
