@@ -86,9 +86,9 @@
 //!
 //! An argument not given on the command line is read from its `env` variable
 //! at parse time, then from its `default_value(s)`. For flags the variable
-//! holds a switch: `1`, `true`, `yes`, `on` (any case) count as giving the
-//! flag once, `0`, `false`, `no`, `off` and the empty text as not giving it,
-//! anything else is an error. For other arguments an empty variable counts as
+//! holds a switch: `1`, `true`, `yes`, `y`, `on` (any case, blanks around
+//! ignored) count as giving the flag once, `0`, `false`, `no`, `n`, `off` and
+//! the empty text as not giving it, anything else is an error. For other arguments an empty variable counts as
 //! unset. `default_value_if(id, predicate, default)` comes before
 //! `default_value`: the first whose condition holds gives the default (`None`:
 //! none at all). Its condition reads the other argument's values as given on
@@ -136,13 +136,16 @@
 //!
 //! # Errors
 //!
-//! Errors show the argument as usage does (`--name <NAME>`) and otherwise
-//! only text the user typed. An unknown long option, subcommand or possible
-//! value close to a known, visible one (Jaro-Winkler similarity above 0.8)
-//! gets a line "tip: a similar argument exists: '--max-count'" ("similar
-//! subcommand", "similar value"); an unknown token starting with `-` while a
-//! positional could still take a value gets "tip: to pass '-x' as a value,
-//! use '-- -x'". When the help, the version or an error cannot be written
+//! Errors show the argument as the usage line does (`--name <NAME>`,
+//! `--name=<NAME>`, `[FILE]`), except that the list of missing arguments
+//! shows a positional as `<FILE>`, and otherwise only text the user typed.
+//! An unknown long option, subcommand (also after `help`) or possible value
+//! close to a known, visible one (Jaro-Winkler similarity above 0.8) gets a
+//! line "tip: a similar argument exists: '--max-count'" ("similar
+//! subcommand", "similar value"). An unknown token starting with `-` while a
+//! positional could still take a value, or any unexpected token while a
+//! `last(true)` positional could, gets "tip: to pass '-x' as a value, use
+//! '-- -x'"; a near miss gets its own tip instead. When the help, the version or an error cannot be written
 //! (a closed pipe, a full disk), `Error::exit` exits with 1 for help and
 //! version (not 0) and 2 for errors; `Error::print` and `Command::print_help`
 //! flush and return the failure.
@@ -200,21 +203,80 @@
 //!
 //! # Help and version
 //!
-//! `-h` shows the short help, `--help` the long one (long about and long help
-//! texts where given); `help <subcommand>...` shows a subcommand's long help
-//! when the command has subcommands. `-V`/`--version` print
-//! `<name> <version>` when the command has a version, or inherits one through
-//! `propagate_version(true)`. An argument that takes `h`, `help`, `V` or
-//! `version` as its own name replaces that form of the automatic flag. With
-//! `arg_required_else_help(true)`, a command given no tokens at all answers
-//! with its help as an error of kind
-//! `DisplayHelpOnMissingArgumentOrSubcommand`. The usage line names the
-//! command by its `bin_name`, else by its name (not by the program path).
+//! `-h` shows the short help, `--help` the long one; `help <subcommand>...`
+//! shows a subcommand's long help when the command has subcommands, finding
+//! each name as parsing does (by alias, and by prefix under
+//! `infer_subcommands(true)`), and `help help` describes the help
+//! subcommand. `-V`/`--version` print the version line when the command has
+//! a version, or inherits one through `propagate_version(true)`: the
+//! command's `display_name`, else the names on its path (`prog remote 1.0`,
+//! the first by its `display_name` or name), then the version (the
+//! `long_version` for `--version`, where set). An argument that takes `h`,
+//! `help`, `V` or `version` as its own name replaces that form of the
+//! automatic flag. With `arg_required_else_help(true)`, a command given no
+//! tokens at all answers with its help as an error of kind
+//! `DisplayHelpOnMissingArgumentOrSubcommand`.
 //!
 //! These requests come back from the `try_*` functions as [`Error`]s of kind
 //! `DisplayHelp` or `DisplayVersion` (exit code 0, printed to standard
 //! output); every other error has exit code 2 and goes to standard error.
 //! `Parser::parse` and `Command::get_matches` print and exit.
+//!
+//! The help of a command holds, in this order: the before-help, the about,
+//! the usage line, the sections "Commands" (or the
+//! `subcommand_help_heading`), "Arguments" and "Options", each custom
+//! `help_heading` in the order it first appears, then the after-help.
+//! `--help` takes `before_long_help`, `long_about`, `long_help` and
+//! `after_long_help` where set, else the short texts.
+//!
+//! - Options list the command's own arguments by `display_order`, then in
+//!   the order they were added; then the global arguments it inherits; then
+//!   `-h, --help` and, with a version of its own or propagated to it,
+//!   `-V, --version`. Arguments with a help or version action are listed
+//!   as flags. `hide` leaves an argument or subcommand out of help,
+//!   `hide_short_help` out of `-h` only, `hide_long_help` out of `--help`
+//!   only.
+//! - `-h` gives each item a row with its help beside it, aligned per
+//!   section. An item wider than two fifths of the width, or with
+//!   `next_line_help` (its own, or that of any command on the path), has its
+//!   help on the lines below, indented by ten columns. Notes follow the
+//!   help: `[aliases: -s, --silent]`, `[env: VAR=value]`,
+//!   `[default: a, "b c"]`, `[possible values: a, b]`; a note is never
+//!   split over lines.
+//! - `--help` gives each argument a block: the item, then, indented by ten
+//!   columns, its help, its notes one per line, and its possible values:
+//!   "Possible values:" and a line `- name: help` each when any value has a
+//!   help text, else the `[possible values: ..]` note. Blank lines part the
+//!   help, the notes, the values and the blocks.
+//! - The subcommand list keeps its rows in both: the short `about` only
+//!   (a long about is the subcommand's own help) and `[aliases: ..]` for
+//!   visible aliases.
+//! - A default or possible value that is empty or holds a blank is quoted
+//!   (`"b c"`), in help and in errors. The env note shows the variable's
+//!   current value unless `hide_env_values(true)`; `hide_default_value` and
+//!   `hide_possible_values` drop their notes.
+//! - Text wraps at spaces by display width (combining marks count 0, wide
+//!   East Asian characters and emoji 2). A line that fits stays as written;
+//!   a word wider than the room is not cut.
+//! - The width is the nearest `term_width` on the command path (0: no
+//!   wrapping); else `COLUMNS`, else the terminal's (standard output, then
+//!   standard error; Linux and macOS), else 100, any of these capped by the
+//!   nearest `max_term_width`.
+//!
+//! The usage line is the `override_usage` text as written, or: the program,
+//! then the subcommand path (`prog remote add`); `[OPTIONS]` when a visible
+//! optional option is outside every required group; each required option;
+//! each required group as `<--dir <DIR>|--url <URL>>`; the positionals
+//! (`<A>` required, `[A]` optional, `<A>...`, `<SET> <SET>` for
+//! `num_args = 2`, `[-- [REST]...]` for `last(true)`); and `<COMMAND>` when
+//! a subcommand is required, else `[COMMAND]` (or the
+//! `subcommand_value_name`). A value name repeats up to the least number of
+//! values, then `...` when more are allowed; an optional value shows as
+//! `[<NAME>]`, and `require_equals(true)` shows `--name=<NAME>`. The program
+//! is the `bin_name`, else the file name of the first element of the
+//! command line, else the command's name (before any parse, the name); a
+//! subcommand's `bin_name` replaces the path before it. `display_name`
+//! renames the version line only.
 //!
 //! # Updating
 //!
