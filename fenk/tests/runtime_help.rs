@@ -586,6 +586,32 @@ fn each_help_only_call_shows_in_help() {
             &["hidden"],
         ),
         (
+            "Command::disable_help_flag",
+            prog()
+                .disable_help_flag(true)
+                .arg(opt("x"))
+                .subcommand(Command::new("a")),
+            &["help"],
+            &["Options:\n      --x <X>"],
+            &["--help", "-h,"],
+        ),
+        (
+            "Command::disable_version_flag",
+            prog().version("1").disable_version_flag(true),
+            &["-h"],
+            &["-h, --help"],
+            &["--version", "-V"],
+        ),
+        (
+            "Command::disable_help_subcommand",
+            prog()
+                .disable_help_subcommand(true)
+                .subcommand(Command::new("a")),
+            &["-h"],
+            &["Commands:\n  a\n\nOptions:"],
+            &["  help"],
+        ),
+        (
             "Command::bin_name",
             prog().bin_name("my-tool"),
             &["-h"],
