@@ -168,8 +168,8 @@ fn derived_help_snapshots() {
 
 /// A converter built by hand: long texts that wrap at 60 columns, an option
 /// too wide for its help to fit beside it, possible values with help, a
-/// hidden possible value, an env note without the value, aliases, and
-/// custom texts around the help.
+/// hidden possible value, possible values with a blank, an env note without
+/// the value, aliases, an attached value, and custom texts around the help.
 fn converter() -> Command {
     Command::new("conv")
         .about("Convert files between formats")
@@ -202,6 +202,7 @@ fn converter() -> Command {
                     fenk::builder::PossibleValue::new("json").help("JSON text"),
                     fenk::builder::PossibleValue::new("toml")
                         .help("TOML text, with tables for the nested parts of the input"),
+                    fenk::builder::PossibleValue::new("json lines").help("One JSON text a line"),
                     fenk::builder::PossibleValue::new("raw").hide(true),
                 ])
                 .default_value("json")
@@ -258,6 +259,7 @@ fn converter() -> Command {
         .arg(
             Arg::new("mode")
                 .long("mode")
+                .require_equals(true)
                 .value_parser(["plain", "with space"])
                 .default_value("with space")
                 .help_heading("Output")
