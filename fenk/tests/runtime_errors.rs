@@ -249,8 +249,8 @@ fn messages_name_only_what_was_typed() {
 }
 
 /// A converter whose arguments take every shape a message names: an
-/// optional positional, one required unless another is given, attached and
-/// paired values, possible values with a blank.
+/// optional positional, attached and paired values, possible values with a
+/// blank, a name that is only an alias.
 fn shapes() -> Command {
     Command::new("conv")
         .arg(Arg::new("input").required(true))
@@ -281,6 +281,7 @@ fn shapes() -> Command {
                 .conflicts_with("size"),
         )
         .arg(Arg::new("dpi").long("dpi").requires("size"))
+        .arg(Arg::new("key").short_alias('k'))
 }
 
 #[test]
@@ -328,6 +329,13 @@ fn arguments_are_named_as_usage_names_them() {
             &["in", "--at", "1"],
             ErrorKind::WrongNumberOfValues,
             "error: 2 values required for '--at <X> <Y>' but 1 was provided",
+        ),
+        // Named by its alias when it has no name of its own.
+        (
+            shapes,
+            &["in", "-k"],
+            ErrorKind::InvalidValue,
+            "error: a value is required for '-k <KEY>' but none was supplied",
         ),
         // Possible values are quoted as defaults are.
         (

@@ -479,9 +479,10 @@ fn option_left(arg: &Arg) -> String {
         (Some(s), Some(l)) => format!("-{s}, --{l}"),
         (Some(s), None) => format!("-{s}"),
         (None, Some(l)) => format!("    --{l}"),
-        (None, None) => match arg.aliases.first() {
-            Some(alias) => format!("    --{}", alias.0),
-            None => arg.id.to_string(),
+        (None, None) => match (arg.aliases.first(), arg.short_aliases.first()) {
+            (Some(alias), _) => format!("    --{}", alias.0),
+            (None, Some(alias)) => format!("-{}", alias.0),
+            (None, None) => arg.id.to_string(),
         },
     };
     left.push_str(&value_suffix(arg));

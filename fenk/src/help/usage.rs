@@ -103,9 +103,10 @@ pub(crate) fn required_display(arg: &Arg) -> String {
     let mut shown = match (arg.long, arg.short) {
         (Some(l), _) => format!("--{l}"),
         (None, Some(s)) => format!("-{s}"),
-        (None, None) => match arg.aliases.first() {
-            Some(alias) => format!("--{}", alias.0),
-            None => return arg.id.to_string(),
+        (None, None) => match (arg.aliases.first(), arg.short_aliases.first()) {
+            (Some(alias), _) => format!("--{}", alias.0),
+            (None, Some(alias)) => format!("-{}", alias.0),
+            (None, None) => return arg.id.to_string(),
         },
     };
     shown.push_str(&value_suffix(arg));
