@@ -316,5 +316,5 @@ pub use fenk_derive::{Args, Parser, Subcommand, ValueEnum};
 /// What only generated code and `value_parser!` name.
 #[doc(hidden)]
 pub mod __private {
-    pub use crate::builder::value_parser_macro::{Autoref, ViaBuiltin, ViaFromStr, ViaValueEnum};
+    pub use crate::builder::value_parser_macro::{probe, EnumProbe, FromStrProbe, Probe};
 }

@@ -9,9 +9,10 @@
 /// for any other type implementing `FromStr` whose error implements `Display`.
 ///
 /// A primitive type written as its bare name (`u16`, `bool`, ...) is matched
-/// by name, which is the cheapest for the compiler, and gives the typed
-/// parser: `fenk::value_parser!(u16).range(1..)`. Every other type goes
-/// through method lookup and gives a `ValueParser`.
+/// by name, the cheapest for the compiler. Every other type goes through one
+/// method lookup that needs no trait in scope. Either way the result is the
+/// typed parser (`fenk::value_parser!(u16).range(1..)`), which
+/// `Arg::value_parser` takes as it is.
 #[macro_export]
 macro_rules! value_parser {
     (bool) => {
@@ -56,10 +57,7 @@ macro_rules! value_parser {
     (char) => {
         $crate::builder::FromStrValueParser::<char>::new()
     };
-    ($ty:ty) => {{
-        #[allow(unused_imports)]
-        use $crate::__private::{ViaBuiltin as _, ViaFromStr as _, ViaValueEnum as _};
-        let probe = $crate::__private::Autoref::<$ty>::new();
-        (&&&probe).value_parser()
-    }};
+    ($ty:ty) => {
+        $crate::__private::probe::<$ty>().value_parser()
+    };
 }

@@ -129,6 +129,36 @@ fn builtin_types() {
     );
 }
 
+/// A built-in type written as a path resolves to the same typed parser as its
+/// bare name, so integer ranges apply to it as well.
+#[test]
+fn builtin_types_written_as_paths_keep_their_typed_parser() {
+    let parser = || fenk::value_parser!(::core::primitive::u16).range(1..=10);
+    assert_eq!(one::<u16>(parser(), "10"), 10);
+    assert_eq!(failure(parser(), "11").0, ErrorKind::ValueValidation);
+    assert_eq!(
+        one::<PathBuf>(fenk::value_parser!(std::path::PathBuf), "p"),
+        PathBuf::from("p")
+    );
+}
+
+/// Inside generic code the lookup goes by the bounds in scope.
+#[test]
+fn generic_types_resolve_by_their_bounds() {
+    fn parse_enum<E: ValueEnum + Clone + Send + Sync + 'static>(value: &str) -> E {
+        one::<E>(fenk::value_parser!(E), value)
+    }
+    fn parse_from_str<T>(value: &str) -> T
+    where
+        T: FromStr + Clone + Send + Sync + 'static,
+        T::Err: fmt::Display,
+    {
+        one::<T>(fenk::value_parser!(T), value)
+    }
+    assert_eq!(parse_enum::<Color>("dark-blue"), Color::DarkBlue);
+    assert_eq!(parse_from_str::<Point>("3,4"), Point(3, 4));
+}
+
 #[test]
 fn builtin_failures_name_the_value_and_reason() {
     let cases: Vec<((ErrorKind, String), ErrorKind, &str)> = vec![

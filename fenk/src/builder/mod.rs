@@ -10,6 +10,7 @@ mod possible_value;
 mod range;
 mod text;
 mod value_parser;
+pub(crate) mod value_parser_macro;
 
 pub use action::ArgAction;
 pub use arg::{Arg, ArgPredicate};
@@ -26,5 +27,3 @@ pub use value_parser::{
 };
 
 pub(crate) use value_parser::{AnyValue, AnyValueId};
-
-pub(crate) use value_parser::value_parser_macro;

@@ -523,7 +523,7 @@ impl fmt::Debug for AnyValue {
     }
 }
 
-macro_rules! builtin_ints {
+macro_rules! bounded_ints {
     ($($t:ty),*) => {$(
         impl Bounded for $t {
             const MIN: i128 = <$t>::MIN as i128;
@@ -533,115 +533,10 @@ macro_rules! builtin_ints {
                 n as $t
             }
         }
-        impl value_parser_macro::Builtin for $t {
-            type Parser = IntValueParser<$t>;
-            fn parser() -> Self::Parser {
-                IntValueParser::new()
-            }
-        }
     )*};
 }
 
-macro_rules! builtin_from_str {
-    ($($t:ty),*) => {$(
-        impl value_parser_macro::Builtin for $t {
-            type Parser = FromStrValueParser<$t>;
-            fn parser() -> Self::Parser {
-                FromStrValueParser::new()
-            }
-        }
-    )*};
-}
-
-macro_rules! builtin_unit {
-    ($($t:ty => $p:ident),*) => {$(
-        impl value_parser_macro::Builtin for $t {
-            type Parser = $p;
-            fn parser() -> Self::Parser {
-                $p
-            }
-        }
-    )*};
-}
-
-builtin_ints!(i8, i16, i32, i64, isize, u8, u16, u32, u64, usize);
-builtin_from_str!(i128, u128, f32, f64, char);
-builtin_unit!(String => StringValueParser, OsString => OsStringValueParser,
-    PathBuf => PathBufValueParser, bool => BoolValueParser);
-
-/// The machinery of `value_parser!` for types other than the primitive
-/// names it matches itself: three traits implemented at different reference
-/// depths of `Autoref<T>`, so method lookup on `&&&Autoref<T>` takes the
-/// first that applies: a built-in type, then a `ValueEnum`, then `FromStr`.
-/// Each returns the erased `ValueParser`, which `Arg::value_parser` takes
-/// without further trait selection.
-pub mod value_parser_macro {
-    use super::*;
-
-    /// The types with a parser of their own.
-    pub trait Builtin {
-        /// The parser's type.
-        type Parser: TypedValueParser;
-        /// The parser.
-        fn parser() -> Self::Parser;
-    }
-
-    /// The probe the macro calls `value_parser` on.
-    pub struct Autoref<T>(PhantomData<fn() -> T>);
-
-    impl<T> Autoref<T> {
-        /// A probe for `T`.
-        pub fn new() -> Self {
-            Autoref(PhantomData)
-        }
-    }
-
-    impl<T> Default for Autoref<T> {
-        fn default() -> Self {
-            Self::new()
-        }
-    }
-
-    /// Chosen for `String`, `OsString`, `PathBuf`, `bool`, integers, floats, `char`.
-    pub trait ViaBuiltin {
-        /// The parser.
-        fn value_parser(&self) -> ValueParser;
-    }
-
-    impl<T: Builtin> ViaBuiltin for &&Autoref<T> {
-        fn value_parser(&self) -> ValueParser {
-            ValueParser::new(T::parser())
-        }
-    }
-
-    /// Chosen for a `ValueEnum`.
-    pub trait ViaValueEnum {
-        /// The parser.
-        fn value_parser(&self) -> ValueParser;
-    }
-
-    impl<T: ValueEnum + Clone + Send + Sync + 'static> ViaValueEnum for &Autoref<T> {
-        fn value_parser(&self) -> ValueParser {
-            ValueParser::new(EnumValueParser::<T>::new())
-        }
-    }
-
-    /// Chosen for any other `FromStr` type.
-    pub trait ViaFromStr {
-        /// The parser.
-        fn value_parser(&self) -> ValueParser;
-    }
-
-    impl<T> ViaFromStr for Autoref<T>
-    where
-        T: FromStr + Clone + Send + Sync + 'static,
-        T::Err: fmt::Display,
-    {
-        fn value_parser(&self) -> ValueParser {
-            ValueParser::new(FromStrValueParser::<T>::new())
-        }
-    }
-}
+bounded_ints!(i8, i16, i32, i64, isize, u8, u16, u32, u64, usize);
 
 /// Any UTF-8 value but the empty one, as `String`.
 #[derive(Clone, Copy, Debug, Default)]
