@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "syntax/lexer.h"
+#include "syntax/literals.h"
+
 namespace fenk::syntax {
 
 namespace {
@@ -92,12 +95,14 @@ class Writer {
     out_.push_back(static_cast<std::uint8_t>(v >> 24));
   }
 
-  void text(const std::string& s, std::string_view what) {
+  void bytes(std::string_view s) { out_.insert(out_.end(), s.begin(), s.end()); }
+
+  void text(std::string_view s, std::string_view what) {
     if (s.empty()) throw InternalError("wire: empty " + std::string(what));
     if (s.size() >= std::numeric_limits<std::uint32_t>::max())
       throw InternalError("wire: " + std::string(what) + " too long");
     u32(static_cast<std::uint32_t>(s.size()));
-    out_.insert(out_.end(), s.begin(), s.end());
+    bytes(s);
   }
 
  private:
@@ -144,6 +149,177 @@ void encode_token(Writer& w, const TokenTree& token) {
   }
   throw InternalError("wire: token kind out of range");
 }
+
+// ---- The output layout.
+
+bool is_ascii_ident_start(char c) {
+  return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_ascii_ident_continue(char c) {
+  return is_ascii_ident_start(c) || (c >= '0' && c <= '9');
+}
+
+enum class IdentForm : std::uint8_t { Text, Alone };
+
+// Where an identifier can travel; raises for ASCII text that `Ident::new` would refuse.
+IdentForm ident_form(const TokenTree& t) {
+  const std::string& s = t.text;
+  if (s.empty()) throw InternalError("wire: empty identifier");
+  bool ascii = true;
+  for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (!ascii) return IdentForm::Alone;
+  if (!t.raw && s == "$crate") return IdentForm::Alone;
+  bool word = is_ascii_ident_start(s[0]);
+  for (char c : s) word = word && is_ascii_ident_continue(c);
+  if (word && t.raw && (s == "_" || s == "crate" || s == "self" || s == "super" || s == "Self")) word = false;
+  if (!word) throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
+  return IdentForm::Text;
+}
+
+// Per token of the output, in the order `OutputEncoder` walks it.
+constexpr std::uint8_t kInText = 1;    // comes from the text
+constexpr std::uint8_t kCallSite = 2;  // comes from the text, and so does all it holds, at the call site
+
+class OutputEncoder {
+ public:
+  std::vector<std::uint8_t> run(const TokenStream& tokens) {
+    classify(tokens);
+    text_.reserve(8 * flags_.size());
+    emit(tokens);
+    flush();
+    std::vector<std::uint8_t> instructions = w_.take();
+    if (text_.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
+    Writer out;
+    out.u32(static_cast<std::uint32_t>(text_.size()));
+    out.bytes(text_);
+    std::vector<std::uint8_t> bytes = out.take();
+    bytes.insert(bytes.end(), instructions.begin(), instructions.end());
+    return bytes;
+  }
+
+ private:
+  // Sets the flags of `tokens` and of all they hold: each stream takes its place in `flags_`
+  // before the streams inside it, which `emit` walks in the same order. Returns whether the
+  // whole stream is in the text at the call site. The generators' nesting is bounded by the
+  // input's, so the recursion is.
+  bool classify(const TokenStream& tokens) {
+    const std::size_t base = flags_.size();
+    flags_.resize(base + tokens.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const TokenTree& t = tokens[i];
+      if (t.kind != TokenKind::Group) continue;
+      const bool whole = classify(t.stream) && t.delimiter != Delimiter::None;
+      flags_[base + i] = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
+    }
+    // Backwards: a joint punct is in the text only when the punct after it is.
+    bool all = true;
+    for (std::size_t k = tokens.size(); k-- > 0;) {
+      const TokenTree& t = tokens[k];
+      const TokenTree* next = k + 1 < tokens.size() ? &tokens[k + 1] : nullptr;
+      std::uint8_t& f = flags_[base + k];
+      switch (t.kind) {
+        case TokenKind::Ident:
+          f = ident_form(t) == IdentForm::Text ? kInText : 0;
+          break;
+        case TokenKind::Literal:
+          if (t.text.empty()) throw InternalError("wire: empty literal");
+          f = is_single_literal(t.text) ? kInText : 0;
+          break;
+        case TokenKind::Punct: {
+          if (t.text.size() != 1 || !is_wire_punct(t.text[0]))
+            throw InternalError("wire: `" + t.text + "` is no punctuation character");
+          const char c = t.text[0];
+          const bool next_in_text = next != nullptr && (flags_[base + k + 1] & kInText) != 0;
+          bool text = false;
+          if (c == '\'') {
+            text =
+                t.spacing == Spacing::Joint && next_in_text && next->kind == TokenKind::Ident && !next->raw;
+          } else if (t.spacing == Spacing::Alone) {
+            text = true;
+          } else {
+            const char n = next_in_text ? next->punct_char() : '\0';
+            text = n != '\0' && n != '\'' && !(c == '/' && (n == '/' || n == '*'));
+          }
+          f = text ? kInText : 0;
+          break;
+        }
+        case TokenKind::Group:
+          break;
+      }
+      if (f != 0 && t.kind != TokenKind::Group && t.span == call_site) f |= kCallSite;
+      all = all && (f & kCallSite) != 0;
+    }
+    return all;
+  }
+
+  void flush() {
+    if (pending_ == 0) return;
+    w_.byte(wire::kTake);
+    w_.u32(pending_);
+    pending_ = 0;
+  }
+
+  void emit(const TokenStream& tokens) {
+    const std::size_t base = cursor_;
+    cursor_ += tokens.size();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const TokenTree& t = tokens[i];
+      const std::uint8_t f = flags_[base + i];
+      if ((f & kInText) && (t.kind == TokenKind::Group || t.kind == TokenKind::Literal)) {
+        write_text(t);
+        if (f & kCallSite) {
+          ++pending_;
+        } else {
+          flush();
+          w_.byte(wire::kTakeWithSpan);
+          w_.u32(t.span);
+        }
+        continue;
+      }
+      flush();
+      encode_token(w_, t);
+      if (t.kind == TokenKind::Group) {
+        emit(t.stream);
+        flush();
+        w_.byte(wire::kClose);
+      }
+    }
+  }
+
+  // The token's source text, and that of all a group holds (its flags are skipped over).
+  void write_text(const TokenTree& t) {
+    switch (t.kind) {
+      case TokenKind::Ident:
+        if (t.raw) text_ += "r#";
+        text_ += t.text;
+        text_ += ' ';
+        return;
+      case TokenKind::Literal:
+        text_ += t.text;
+        text_ += ' ';
+        return;
+      case TokenKind::Punct:
+        text_ += t.text;
+        if (t.spacing == Spacing::Alone) text_ += ' ';
+        return;
+      case TokenKind::Group: {
+        text_ += t.delimiter == Delimiter::Parenthesis ? '(' : t.delimiter == Delimiter::Bracket ? '[' : '{';
+        cursor_ += t.stream.size();
+        for (const TokenTree& inner : t.stream) write_text(inner);
+        text_ += t.delimiter == Delimiter::Parenthesis ? ") "
+                 : t.delimiter == Delimiter::Bracket   ? "] "
+                                                       : "} ";
+        return;
+      }
+    }
+  }
+
+  std::vector<std::uint8_t> flags_;
+  std::size_t cursor_ = 0;
+  std::string text_;
+  Writer w_;
+  std::uint32_t pending_ = 0;
+};
 
 }  // namespace
 
@@ -234,6 +410,89 @@ std::vector<std::uint8_t> encode_tokens(const TokenStream& tokens) {
     if (token.kind == TokenKind::Group) stack.emplace_back(&token.stream, 0);
   }
   return w.take();
+}
+
+std::vector<std::uint8_t> encode_output(const TokenStream& tokens) {
+  return OutputEncoder().run(tokens);
+}
+
+Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size_t max_depth) {
+  Reader r(bytes);
+  std::string text;
+  if (!r.text(text)) return malformed("truncated text");
+  if (!is_utf8(text)) return malformed("text is not UTF-8");
+  auto lexed = lex_with_span(text, call_site);
+  if (!lexed.ok()) return malformed("text does not lex: " + lexed.error().messages.front().message);
+  TokenStream parsed = lexed.take();
+  std::size_t next = 0;
+  auto take = [&](TokenStream& into) {
+    if (next == parsed.size()) return false;
+    into.push_back(std::move(parsed[next++]));
+    return true;
+  };
+  std::vector<TokenTree> open(1);
+  std::size_t depth = 0;
+  while (!r.at_end()) {
+    std::uint8_t tag = 0;
+    (void)r.byte(tag);
+    if (tag == wire::kClose) {
+      if (open.size() == 1) return malformed("group close without an open group");
+      TokenTree group = std::move(open.back());
+      open.pop_back();
+      open.back().stream.push_back(std::move(group));
+      --depth;
+      continue;
+    }
+    std::uint32_t value = 0;
+    if (!r.u32(value)) return malformed("truncated token");
+    switch (tag) {
+      case wire::kTake:
+        for (std::uint32_t k = 0; k < value; ++k) {
+          if (!take(open.back().stream)) return malformed("the text holds fewer trees than taken");
+        }
+        break;
+      case wire::kTakeWithSpan:
+        if (!take(open.back().stream)) return malformed("the text holds fewer trees than taken");
+        open.back().stream.back().span = value;
+        break;
+      case wire::kIdent:
+      case wire::kRawIdent:
+      case wire::kLiteral: {
+        std::string t;
+        if (!r.text(t) || t.empty() || !is_utf8(t)) return malformed("truncated, empty or non-UTF-8 text");
+        open.back().stream.push_back(tag == wire::kLiteral
+                                         ? TokenTree::literal(std::move(t), value)
+                                         : TokenTree::ident(std::move(t), value, tag == wire::kRawIdent));
+        break;
+      }
+      case wire::kPunctAlone:
+      case wire::kPunctJoint: {
+        std::uint8_t c = 0;
+        if (!r.byte(c) || !is_wire_punct(static_cast<char>(c)))
+          return malformed("truncated or bad punctuation");
+        open.back().stream.push_back(TokenTree::punct(
+            static_cast<char>(c), tag == wire::kPunctJoint ? Spacing::Joint : Spacing::Alone, value));
+        break;
+      }
+      case wire::kOpenParenthesis:
+      case wire::kOpenBrace:
+      case wire::kOpenBracket:
+      case wire::kOpenNone: {
+        if (++depth > max_depth) return malformed("groups nested too deeply");
+        const Delimiter d = tag == wire::kOpenParenthesis ? Delimiter::Parenthesis
+                            : tag == wire::kOpenBrace     ? Delimiter::Brace
+                            : tag == wire::kOpenBracket   ? Delimiter::Bracket
+                                                          : Delimiter::None;
+        open.push_back(TokenTree::group(d, {}, value));
+        break;
+      }
+      default:
+        return malformed("unknown tag " + std::to_string(tag));
+    }
+  }
+  if (open.size() != 1) return malformed("group not closed");
+  if (next != parsed.size()) return malformed("the text holds more trees than taken");
+  return std::move(open.front().stream);
 }
 
 }  // namespace fenk::syntax
