@@ -1,6 +1,10 @@
 #include "syntax/wire.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -152,56 +156,135 @@ void encode_token(Writer& w, const TokenTree& token) {
 
 // ---- The output layout.
 
-bool is_ascii_ident_start(char c) {
-  return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool is_ascii_ident_continue(char c) {
-  return is_ascii_ident_start(c) || (c >= '0' && c <= '9');
+// Character classes for the checks of the output, one table look-up per character.
+constexpr std::uint8_t kIdentStart = 1;
+constexpr std::uint8_t kIdentContinue = 2;
+constexpr std::uint8_t kPunct = 4;
+constexpr std::uint8_t kNonAscii = 8;
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 'a'; c <= 'z'; ++c) table[c] = kIdentStart | kIdentContinue;
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] = kIdentStart | kIdentContinue;
+  table['_'] = kIdentStart | kIdentContinue;
+  for (int c = '0'; c <= '9'; ++c) table[c] = kIdentContinue;
+  for (char c : std::string_view("=<>!~+-*/%^&|@.,;:#$?'")) table[static_cast<unsigned char>(c)] = kPunct;
+  for (int c = 0x80; c < 0x100; ++c) table[c] = kNonAscii;
+  return table;
+}();
+
+std::uint8_t class_of(char c) {
+  return kClasses[static_cast<unsigned char>(c)];
 }
 
-enum class IdentForm : std::uint8_t { Text, Alone };
-
-// Where an identifier can travel; raises for ASCII text that `Ident::new` would refuse.
-IdentForm ident_form(const TokenTree& t) {
+// Whether an identifier can go into the text; raises for ASCII text that `Ident::new` would
+// refuse. Non-ASCII text and `$crate` travel alone, for the compiler to check.
+bool ident_in_text(const TokenTree& t) {
   const std::string& s = t.text;
   if (s.empty()) throw InternalError("wire: empty identifier");
-  bool ascii = true;
-  for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (!ascii) return IdentForm::Alone;
-  if (!t.raw && s == "$crate") return IdentForm::Alone;
-  bool word = is_ascii_ident_start(s[0]);
-  for (char c : s) word = word && is_ascii_ident_continue(c);
+  std::uint8_t all = 0xFF;
+  std::uint8_t any = 0;
+  for (char c : s) {
+    all &= class_of(c);
+    any |= class_of(c);
+  }
+  if (any & kNonAscii) return false;
+  if (!t.raw && s == "$crate") return false;
+  bool word = (class_of(s[0]) & kIdentStart) != 0 && (all & kIdentContinue) != 0;
   if (word && t.raw && (s == "_" || s == "crate" || s == "self" || s == "super" || s == "Self")) word = false;
   if (!word) throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
-  return IdentForm::Text;
+  return true;
 }
 
 // Per token of the output, in the order `OutputEncoder` walks it.
-constexpr std::uint8_t kInText = 1;    // comes from the text
-constexpr std::uint8_t kCallSite = 2;  // comes from the text, and so does all it holds, at the call site
+constexpr std::uint8_t kInText = 1;    // can be spelled in the text
+constexpr std::uint8_t kCallSite = 2;  // in the text, at the call site, and so is all it holds
+
+// A growing byte buffer written through a raw cursor: every write makes room for itself
+// once, then stores without further checks (this runs for every output byte).
+class Buffer {
+ public:
+  std::size_t size() const { return static_cast<std::size_t>(end_ - data_.get()); }
+  const char* data() const { return data_.get(); }
+
+  void tag_and_u32(std::uint8_t tag, std::uint32_t v) {
+    char* p = room(5);
+    p[0] = static_cast<char>(tag);
+    store_u32(p + 1, v);
+    end_ = p + 5;
+  }
+  void byte(char c) {
+    char* p = room(1);
+    *p = c;
+    end_ = p + 1;
+  }
+  void bytes(const char* s, std::size_t n) {
+    char* p = room(n);
+    std::memcpy(p, s, n);
+    end_ = p + n;
+  }
+  // A length-prefixed text.
+  void text(const std::string& s) {
+    if (s.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
+    char* p = room(4 + s.size());
+    store_u32(p, static_cast<std::uint32_t>(s.size()));
+    std::memcpy(p + 4, s.data(), s.size());
+    end_ = p + 4 + s.size();
+  }
+
+ private:
+  static void store_u32(char* p, std::uint32_t v) {
+    p[0] = static_cast<char>(v);
+    p[1] = static_cast<char>(v >> 8);
+    p[2] = static_cast<char>(v >> 16);
+    p[3] = static_cast<char>(v >> 24);
+  }
+
+  // Where `n` more bytes go.
+  char* room(std::size_t n) {
+    if (static_cast<std::size_t>(cap_ - end_) < n) grow(n);
+    return end_;
+  }
+  void grow(std::size_t n) {
+    const std::size_t used = size();
+    const std::size_t cap =
+        std::max<std::size_t>(2 * static_cast<std::size_t>(cap_ - data_.get()), used + n + 256);
+    std::unique_ptr<char[]> bigger(new char[cap]);
+    if (used != 0) std::memcpy(bigger.get(), data_.get(), used);
+    data_ = std::move(bigger);
+    end_ = data_.get() + used;
+    cap_ = data_.get() + cap;
+  }
+
+  std::unique_ptr<char[]> data_;
+  char* end_ = nullptr;
+  char* cap_ = nullptr;
+};
 
 class OutputEncoder {
  public:
   std::vector<std::uint8_t> run(const TokenStream& tokens) {
     classify(tokens);
-    text_.reserve(8 * flags_.size());
     emit(tokens);
     flush();
-    std::vector<std::uint8_t> instructions = w_.take();
     if (text_.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
-    Writer out;
-    out.u32(static_cast<std::uint32_t>(text_.size()));
-    out.bytes(text_);
-    std::vector<std::uint8_t> bytes = out.take();
-    bytes.insert(bytes.end(), instructions.begin(), instructions.end());
+    std::vector<std::uint8_t> bytes(4 + text_.size() + instructions_.size());
+    const auto n = static_cast<std::uint32_t>(text_.size());
+    bytes[0] = static_cast<std::uint8_t>(n);
+    bytes[1] = static_cast<std::uint8_t>(n >> 8);
+    bytes[2] = static_cast<std::uint8_t>(n >> 16);
+    bytes[3] = static_cast<std::uint8_t>(n >> 24);
+    if (n != 0) std::memcpy(bytes.data() + 4, text_.data(), text_.size());
+    if (instructions_.size() != 0)
+      std::memcpy(bytes.data() + 4 + text_.size(), instructions_.data(), instructions_.size());
     return bytes;
   }
 
  private:
-  // Sets the flags of `tokens` and of all they hold: each stream takes its place in `flags_`
-  // before the streams inside it, which `emit` walks in the same order. Returns whether the
-  // whole stream is in the text at the call site. The generators' nesting is bounded by the
-  // input's, so the recursion is.
+  // Checks every token of `tokens` and of all they hold and sets their flags: each stream
+  // takes its place in `flags_` before the streams inside it, which `emit` walks in the same
+  // order. Returns whether the whole stream is in the text at the call site. The generators'
+  // nesting is bounded by the input's, so the recursion is.
   bool classify(const TokenStream& tokens) {
     const std::size_t base = flags_.size();
     flags_.resize(base + tokens.size());
@@ -213,31 +296,31 @@ class OutputEncoder {
     }
     // Backwards: a joint punct is in the text only when the punct after it is.
     bool all = true;
+    std::uint8_t next_flags = 0;
     for (std::size_t k = tokens.size(); k-- > 0;) {
       const TokenTree& t = tokens[k];
-      const TokenTree* next = k + 1 < tokens.size() ? &tokens[k + 1] : nullptr;
-      std::uint8_t& f = flags_[base + k];
+      std::uint8_t f = flags_[base + k];
       switch (t.kind) {
         case TokenKind::Ident:
-          f = ident_form(t) == IdentForm::Text ? kInText : 0;
+          f = ident_in_text(t) ? kInText : 0;
           break;
         case TokenKind::Literal:
           if (t.text.empty()) throw InternalError("wire: empty literal");
           f = is_single_literal(t.text) ? kInText : 0;
           break;
         case TokenKind::Punct: {
-          if (t.text.size() != 1 || !is_wire_punct(t.text[0]))
+          if (t.text.size() != 1 || (class_of(t.text[0]) & kPunct) == 0)
             throw InternalError("wire: `" + t.text + "` is no punctuation character");
           const char c = t.text[0];
-          const bool next_in_text = next != nullptr && (flags_[base + k + 1] & kInText) != 0;
+          const TokenTree* next = (next_flags & kInText) ? &tokens[k + 1] : nullptr;
           bool text = false;
           if (c == '\'') {
-            text =
-                t.spacing == Spacing::Joint && next_in_text && next->kind == TokenKind::Ident && !next->raw;
+            text = t.spacing == Spacing::Joint && next != nullptr && next->kind == TokenKind::Ident &&
+                   !next->raw;
           } else if (t.spacing == Spacing::Alone) {
             text = true;
           } else {
-            const char n = next_in_text ? next->punct_char() : '\0';
+            const char n = next != nullptr ? next->punct_char() : '\0';
             text = n != '\0' && n != '\'' && !(c == '/' && (n == '/' || n == '*'));
           }
           f = text ? kInText : 0;
@@ -247,6 +330,8 @@ class OutputEncoder {
           break;
       }
       if (f != 0 && t.kind != TokenKind::Group && t.span == call_site) f |= kCallSite;
+      flags_[base + k] = f;
+      next_flags = f;
       all = all && (f & kCallSite) != 0;
     }
     return all;
@@ -254,11 +339,12 @@ class OutputEncoder {
 
   void flush() {
     if (pending_ == 0) return;
-    w_.byte(wire::kTake);
-    w_.u32(pending_);
+    instructions_.tag_and_u32(wire::kTake, pending_);
     pending_ = 0;
   }
 
+  // The tokens of a level the bridge builds: groups and literals that the text can hold come
+  // from it, everything else is built on its own.
   void emit(const TokenStream& tokens) {
     const std::size_t base = cursor_;
     cursor_ += tokens.size();
@@ -271,17 +357,31 @@ class OutputEncoder {
           ++pending_;
         } else {
           flush();
-          w_.byte(wire::kTakeWithSpan);
-          w_.u32(t.span);
+          instructions_.tag_and_u32(wire::kTakeWithSpan, t.span);
         }
         continue;
       }
       flush();
-      encode_token(w_, t);
-      if (t.kind == TokenKind::Group) {
-        emit(t.stream);
-        flush();
-        w_.byte(wire::kClose);
+      switch (t.kind) {
+        case TokenKind::Ident:
+          instructions_.tag_and_u32(t.raw ? wire::kRawIdent : wire::kIdent, t.span);
+          instructions_.text(t.text);
+          break;
+        case TokenKind::Punct:
+          instructions_.tag_and_u32(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
+                                    t.span);
+          instructions_.byte(t.text[0]);
+          break;
+        case TokenKind::Literal:
+          instructions_.tag_and_u32(wire::kLiteral, t.span);
+          instructions_.text(t.text);
+          break;
+        case TokenKind::Group:
+          instructions_.tag_and_u32(open_tag(t.delimiter), t.span);
+          emit(t.stream);
+          flush();
+          instructions_.byte(static_cast<char>(wire::kClose));
+          break;
       }
     }
   }
@@ -290,25 +390,28 @@ class OutputEncoder {
   void write_text(const TokenTree& t) {
     switch (t.kind) {
       case TokenKind::Ident:
-        if (t.raw) text_ += "r#";
-        text_ += t.text;
-        text_ += ' ';
+        if (t.raw) text_.bytes("r#", 2);
+        text_.bytes(t.text.data(), t.text.size());
+        text_.byte(' ');
         return;
       case TokenKind::Literal:
-        text_ += t.text;
-        text_ += ' ';
+        text_.bytes(t.text.data(), t.text.size());
+        text_.byte(' ');
         return;
       case TokenKind::Punct:
-        text_ += t.text;
-        if (t.spacing == Spacing::Alone) text_ += ' ';
+        text_.byte(t.text[0]);
+        if (t.spacing == Spacing::Alone) text_.byte(' ');
         return;
       case TokenKind::Group: {
-        text_ += t.delimiter == Delimiter::Parenthesis ? '(' : t.delimiter == Delimiter::Bracket ? '[' : '{';
+        text_.byte(t.delimiter == Delimiter::Parenthesis ? '('
+                   : t.delimiter == Delimiter::Bracket   ? '['
+                                                         : '{');
         cursor_ += t.stream.size();
         for (const TokenTree& inner : t.stream) write_text(inner);
-        text_ += t.delimiter == Delimiter::Parenthesis ? ") "
-                 : t.delimiter == Delimiter::Bracket   ? "] "
-                                                       : "} ";
+        text_.bytes(t.delimiter == Delimiter::Parenthesis ? ") "
+                    : t.delimiter == Delimiter::Bracket   ? "] "
+                                                          : "} ",
+                    2);
         return;
       }
     }
@@ -316,11 +419,10 @@ class OutputEncoder {
 
   std::vector<std::uint8_t> flags_;
   std::size_t cursor_ = 0;
-  std::string text_;
-  Writer w_;
+  Buffer text_;
+  Buffer instructions_;
   std::uint32_t pending_ = 0;
 };
-
 }  // namespace
 
 bool is_wire_punct(char c) {
