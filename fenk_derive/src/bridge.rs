@@ -40,6 +40,9 @@ const OPEN_NONE: u8 = 0x09;
 const CLOSE: u8 = 0x0A;
 const TAKE: u8 = 0x0B;
 const TAKE_WITH_SPAN: u8 = 0x0C;
+const IDENT_AGAIN: u8 = 0x0D;
+const UNCHECKED_IDENT: u8 = 0x0E;
+const UNCHECKED_RAW_IDENT: u8 = 0x0F;
 
 type EnvFn = extern "C" fn(*mut c_void, *const u8, usize, *mut *const u8, *mut usize) -> c_int;
 
@@ -259,10 +262,12 @@ struct Reader<'a> {
     pos: usize,
     spans: &'a [Span],
     parsed: proc_macro::token_stream::IntoIter,
+    /// Every identifier built so far, in order, for `IDENT_AGAIN`.
+    idents: Vec<Ident>,
     fault: Option<String>,
 }
 
-impl Reader<'_> {
+impl<'a> Reader<'a> {
     fn fail(&mut self, why: &str) -> Option<TokenTree> {
         if self.fault.is_none() {
             self.fault = Some(why.to_string());
@@ -278,7 +283,7 @@ impl Reader<'_> {
     }
 
     /// The text of an identifier or literal at `pos`, with its length before it.
-    fn text(&mut self) -> Option<&str> {
+    fn text(&mut self) -> Option<&'a str> {
         let p = self.pos;
         if self.bytes.len() - p < 4 {
             return None;
@@ -348,9 +353,11 @@ impl Iterator for Level<'_, '_> {
             self.taking = value - 1;
             return r.parsed_tree();
         }
-        let Some(&span) = r.spans.get(value as usize) else {
+        let id = value as usize;
+        if id >= r.spans.len() {
             return r.fail("unknown span id");
-        };
+        }
+        let span = r.spans[id];
         match tag {
             TAKE_WITH_SPAN => {
                 let mut tree = r.parsed_tree()?;
@@ -371,14 +378,43 @@ impl Iterator for Level<'_, '_> {
                 punct.set_span(span);
                 Some(TokenTree::Punct(punct))
             }
-            IDENT | RAW_IDENT => {
+            IDENT | RAW_IDENT | UNCHECKED_IDENT | UNCHECKED_RAW_IDENT => {
                 let Some(text) = r.text() else {
                     return r.fail("truncated or non-UTF-8 text");
                 };
-                match make_ident(text, tag == RAW_IDENT, span) {
-                    Ok(ident) => Some(TokenTree::Ident(ident)),
-                    Err(why) => r.fail(&why),
+                let raw = tag == RAW_IDENT || tag == UNCHECKED_RAW_IDENT;
+                let ident = if tag == IDENT || tag == RAW_IDENT {
+                    // The core has checked this ASCII text by the rules these apply.
+                    if raw {
+                        Ident::new_raw(text, span)
+                    } else {
+                        Ident::new(text, span)
+                    }
+                } else {
+                    match checked_ident(text, raw, span) {
+                        Ok(ident) => ident,
+                        Err(why) => return r.fail(&why),
+                    }
+                };
+                r.idents.push(ident.clone());
+                Some(TokenTree::Ident(ident))
+            }
+            IDENT_AGAIN => {
+                let p = r.pos;
+                if b.len() - p < 4 {
+                    return r.fail("truncated token");
                 }
+                let index = (b[p] as usize)
+                    | (b[p + 1] as usize) << 8
+                    | (b[p + 2] as usize) << 16
+                    | (b[p + 3] as usize) << 24;
+                r.pos = p + 4;
+                if index >= r.idents.len() {
+                    return r.fail("unknown identifier index");
+                }
+                let mut ident = r.idents[index].clone();
+                ident.set_span(span);
+                Some(TokenTree::Ident(ident))
             }
             LITERAL => {
                 let Some(text) = r.text() else {
@@ -436,6 +472,7 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
         pos: 0,
         spans,
         parsed: TokenStream::new().into_iter(),
+        idents: Vec::with_capacity(256),
         fault: None,
     };
     let Some(text) = reader.text() else {
@@ -462,21 +499,17 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
     Ok(stream)
 }
 
-/// The core sends alone the identifiers it cannot check: non-ASCII ones, which
-/// `Ident::new` checks (and panics on), so they go through a catch; and `$crate`.
-fn make_ident(text: &str, raw: bool, span: Span) -> Result<Ident, String> {
-    let make = || {
+/// A non-ASCII identifier, which the core leaves to `Ident::new` to check; that panics on
+/// text it refuses, so it goes through a catch.
+fn checked_ident(text: &str, raw: bool, span: Span) -> Result<Ident, String> {
+    std::panic::catch_unwind(|| {
         if raw {
             Ident::new_raw(text, span)
         } else {
             Ident::new(text, span)
         }
-    };
-    if text.is_ascii() {
-        return Ok(make());
-    }
-    std::panic::catch_unwind(make)
-        .map_err(|_| format!("`{}{text}` is no identifier", if raw { "r#" } else { "" }))
+    })
+    .map_err(|_| format!("`{}{text}` is no identifier", if raw { "r#" } else { "" }))
 }
 
 /// `::core::compile_error! { "message" }` at the call site.

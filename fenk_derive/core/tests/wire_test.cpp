@@ -281,6 +281,19 @@ TEST(OutputLayout, CallSiteGroupsAndLiteralsGoIntoTheText) {
   EXPECT_EQ(Bytes(bytes.begin() + 4 + static_cast<std::ptrdiff_t>(output_text(bytes).size()), bytes.end()),
             instructions);
   EXPECT_EQ(encode_output({}), Bytes({0, 0, 0, 0}));
+  // An identifier met again goes by the index of its first building; rawness tells apart.
+  // clang-format off
+  const Bytes again{
+      0, 0, 0, 0,
+      0x01, 1, 0, 0, 0, 1, 0, 0, 0, 'a',
+      0x02, 2, 0, 0, 0, 1, 0, 0, 0, 'a',
+      0x0D, 3, 0, 0, 0, 0, 0, 0, 0,
+      0x0D, 4, 0, 0, 0, 1, 0, 0, 0,
+  };
+  // clang-format on
+  EXPECT_EQ(encode_output({TokenTree::ident("a", 1), TokenTree::ident("a", 2, true), TokenTree::ident("a", 3),
+                           TokenTree::ident("a", 4, true)}),
+            again);
 }
 
 TEST(OutputEncode, RaisesOnTokensTheCompilerWouldRefuse) {
@@ -327,7 +340,9 @@ TEST(OutputDecode, RejectsTextThatDoesNotMatchItsInstructions) {
       {"more trees", with_text("a b ", {0x0B, 1, 0, 0, 0}), prefix + "the text holds more trees than taken"},
       {"text past the end", Bytes{9, 0, 0, 0, 'a'}, prefix + "truncated text"},
       {"text that does not lex", with_text("\"a", {}), ""},
-      {"unknown tag", with_text("", {0x0D, 0, 0, 0, 0}), prefix + "unknown tag 13"},
+      {"unknown tag", with_text("", {0x10, 0, 0, 0, 0}), prefix + "unknown tag 16"},
+      {"identifier index never built", with_text("", {0x0D, 0, 0, 0, 0, 0, 0, 0, 0}),
+       prefix + "truncated or unknown identifier index"},
   };
   for (const Case& c : cases) {
     auto r = decode_output(c.bytes);

@@ -213,6 +213,11 @@ class Buffer {
     store_u32(p + 1, v);
     end_ = p + 5;
   }
+  void u32(std::uint32_t v) {
+    char* p = room(4);
+    store_u32(p, v);
+    end_ = p + 4;
+  }
   void byte(char c) {
     char* p = room(1);
     *p = c;
@@ -364,8 +369,7 @@ class OutputEncoder {
       flush();
       switch (t.kind) {
         case TokenKind::Ident:
-          instructions_.tag_and_u32(t.raw ? wire::kRawIdent : wire::kIdent, t.span);
-          instructions_.text(t.text);
+          ident(t);
           break;
         case TokenKind::Punct:
           instructions_.tag_and_u32(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
@@ -384,6 +388,36 @@ class OutputEncoder {
           break;
       }
     }
+  }
+
+  // An identifier as its index when it was built before, else as its text.
+  void ident(const TokenTree& t) {
+    std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
+    for (char c : t.text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (std::size_t i = h & (kSeen - 1);; i = (i + 1) & (kSeen - 1)) {
+      Seen& slot = seen_[i];
+      if (slot.token == nullptr) {
+        if (built_ < kSeen / 2) slot = Seen{&t, built_};
+        break;
+      }
+      if (slot.token->raw == t.raw && slot.token->text == t.text) {
+        instructions_.tag_and_u32(wire::kIdentAgain, t.span);
+        instructions_.u32(slot.index);
+        return;
+      }
+    }
+    ++built_;
+    const bool ascii = (flags_of_ident(t) & kNonAscii) == 0;
+    instructions_.tag_and_u32(ascii ? (t.raw ? wire::kRawIdent : wire::kIdent)
+                                    : (t.raw ? wire::kUncheckedRawIdent : wire::kUncheckedIdent),
+                              t.span);
+    instructions_.text(t.text);
+  }
+
+  static std::uint8_t flags_of_ident(const TokenTree& t) {
+    std::uint8_t any = 0;
+    for (char c : t.text) any |= class_of(c);
+    return any;
   }
 
   // The token's source text, and that of all a group holds (its flags are skipped over).
@@ -421,6 +455,15 @@ class OutputEncoder {
   std::size_t cursor_ = 0;
   Buffer text_;
   Buffer instructions_;
+  // The identifiers built so far, by text: an open-addressing table kept at most half full
+  // (identifiers past that are sent as text each time).
+  struct Seen {
+    const TokenTree* token = nullptr;
+    std::uint32_t index = 0;
+  };
+  static constexpr std::size_t kSeen = 2048;
+  std::array<Seen, kSeen> seen_{};
+  std::uint32_t built_ = 0;
   std::uint32_t pending_ = 0;
 };
 }  // namespace
@@ -533,6 +576,7 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
     return true;
   };
   std::vector<TokenTree> open(1);
+  std::vector<TokenTree> built;  // the identifiers built so far, for kIdentAgain
   std::size_t depth = 0;
   while (!r.at_end()) {
     std::uint8_t tag = 0;
@@ -559,12 +603,29 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
         break;
       case wire::kIdent:
       case wire::kRawIdent:
+      case wire::kUncheckedIdent:
+      case wire::kUncheckedRawIdent:
       case wire::kLiteral: {
         std::string t;
         if (!r.text(t) || t.empty() || !is_utf8(t)) return malformed("truncated, empty or non-UTF-8 text");
-        open.back().stream.push_back(tag == wire::kLiteral
-                                         ? TokenTree::literal(std::move(t), value)
-                                         : TokenTree::ident(std::move(t), value, tag == wire::kRawIdent));
+        if (tag == wire::kLiteral) {
+          open.back().stream.push_back(TokenTree::literal(std::move(t), value));
+          break;
+        }
+        const bool sent_ascii = tag == wire::kIdent || tag == wire::kRawIdent;
+        bool ascii = true;
+        for (char c : t) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (ascii != sent_ascii) return malformed("identifier sent as checked or not, wrongly");
+        built.push_back(
+            TokenTree::ident(std::move(t), value, tag == wire::kRawIdent || tag == wire::kUncheckedRawIdent));
+        open.back().stream.push_back(built.back());
+        break;
+      }
+      case wire::kIdentAgain: {
+        std::uint32_t index = 0;
+        if (!r.u32(index) || index >= built.size()) return malformed("truncated or unknown identifier index");
+        open.back().stream.push_back(built[index]);
+        open.back().stream.back().span = value;
         break;
       }
       case wire::kPunctAlone:

@@ -33,6 +33,10 @@
 //           | 0x0B n                    the next n trees of the parsed text as they are (their
 //                                       spans are the call site)
 //           | 0x0C span                 the next tree of the parsed text, its span set to `span`
+//           | 0x0D span index           the identifier built `index`-th (each 0x01, 0x02, 0x0E
+//                                       and 0x0F builds one), again, at `span`
+//           | 0x0E span len text        a non-ASCII identifier, for the compiler to check
+//           | 0x0F span len text        the same, raw
 //   n      := u32, little-endian
 //
 // A tree set from text is a leaf, or a group whose contents all carry the call site: a
@@ -61,6 +65,9 @@ inline constexpr std::uint8_t kOpenNone = 0x09;
 inline constexpr std::uint8_t kClose = 0x0A;
 inline constexpr std::uint8_t kTake = 0x0B;
 inline constexpr std::uint8_t kTakeWithSpan = 0x0C;
+inline constexpr std::uint8_t kIdentAgain = 0x0D;
+inline constexpr std::uint8_t kUncheckedIdent = 0x0E;
+inline constexpr std::uint8_t kUncheckedRawIdent = 0x0F;
 
 // Deepest group nesting the decoder accepts by default; the lexer has the same cap, and
 // the recursive code behind the entry points relies on it.
@@ -93,7 +100,8 @@ std::vector<std::uint8_t> encode_tokens(const TokenStream& tokens);
 // an ASCII identifier that `Ident::new` would refuse (a letter or `_`, then letters, digits
 // and `_`; a raw one not `_`, `crate`, `self`, `super` or `Self`), a punct that is not one
 // punctuation character, or a text of 4 GiB or more: such a token is a bug in the core.
-// Non-ASCII identifiers are left to the compiler to check.
+// Non-ASCII identifiers are left to the compiler to check. An identifier met before in the
+// same answer (same text, same rawness) is sent as its index.
 std::vector<std::uint8_t> encode_output(const TokenStream& tokens);
 
 // Decodes an output buffer as the bridge does, parsing its text with the core's lexer (which
