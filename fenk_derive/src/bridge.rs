@@ -264,13 +264,16 @@ struct Reader<'a> {
     parsed: proc_macro::token_stream::IntoIter,
     /// Every identifier built so far, in order, for `IDENT_AGAIN`.
     idents: Vec<Ident>,
-    fault: Option<String>,
+    /// Set with `fault`; a plain flag, as it is tested for every tree.
+    failed: bool,
+    fault: String,
 }
 
 impl<'a> Reader<'a> {
     fn fail(&mut self, why: &str) -> Option<TokenTree> {
-        if self.fault.is_none() {
-            self.fault = Some(why.to_string());
+        if !self.failed {
+            self.failed = true;
+            self.fault = why.to_string();
         }
         None
     }
@@ -319,7 +322,7 @@ impl Iterator for Level<'_, '_> {
             return self.reader.parsed_tree();
         }
         let r = &mut *self.reader;
-        if r.fault.is_some() {
+        if r.failed {
             return None;
         }
         let b = r.bytes;
@@ -365,9 +368,10 @@ impl Iterator for Level<'_, '_> {
                 Some(tree)
             }
             PUNCT_ALONE | PUNCT_JOINT => {
-                let Some(&c) = b.get(r.pos) else {
+                if r.pos == b.len() {
                     return r.fail("truncated token");
-                };
+                }
+                let c = b[r.pos];
                 r.pos += 1;
                 let spacing = if tag == PUNCT_JOINT {
                     Spacing::Joint
@@ -447,7 +451,7 @@ impl Iterator for Level<'_, '_> {
                     depth: self.depth + 1,
                 }
                 .collect();
-                if self.reader.fault.is_some() {
+                if self.reader.failed {
                     return None;
                 }
                 let mut group = Group::new(delimiter, stream);
@@ -473,7 +477,8 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
         spans,
         parsed: TokenStream::new().into_iter(),
         idents: Vec::with_capacity(256),
-        fault: None,
+        failed: false,
+        fault: String::new(),
     };
     let Some(text) = reader.text() else {
         return Err("truncated or non-UTF-8 text".into());
@@ -490,8 +495,8 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
         depth: 0,
     }
     .collect();
-    if let Some(why) = reader.fault {
-        return Err(why);
+    if reader.failed {
+        return Err(reader.fault);
     }
     if reader.parsed.next().is_some() {
         return Err("the text holds more trees than taken".into());

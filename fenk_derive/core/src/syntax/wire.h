@@ -1,7 +1,7 @@
 #pragma once
 // The wire format between the proc-macro bridge (fenk_derive/src/bridge.rs, which mirrors
-// this description) and the core: a token stream flattened into bytes. The same layout
-// carries the derive input into the core and the generated tokens back out.
+// this description) and the core: a token stream flattened into bytes. This layout carries
+// the derive input into the core; the generated tokens come back in the output layout below.
 //
 //   buffer := token*
 //   token  := 0x01 span len text    identifier, its text without any `r#`
@@ -20,8 +20,9 @@
 //
 // Lifetimes travel as the compiler hands them over: a joint `'` followed by an identifier.
 //
-// The core's answer adds to this a text that the bridge parses in one call, so that most
-// tokens cost the bridge no call of their own and no construction in its (unoptimised) code:
+// The core's answer adds to this a text that the bridge parses in one call, so that literals
+// and the groups made only of call-site tokens cost the bridge no call and no construction of
+// their own in its (unoptimised) code:
 //
 //   output := len text instr*
 //   text   := Rust source of every token marked below as coming from the text, in order,
@@ -37,7 +38,8 @@
 //                                       and 0x0F builds one), again, at `span`
 //           | 0x0E span len text        a non-ASCII identifier, for the compiler to check
 //           | 0x0F span len text        the same, raw
-//   n      := u32, little-endian
+//   n      := u32, little-endian, never 0
+//   index  := u32, little-endian
 //
 // A tree set from text is a leaf, or a group whose contents all carry the call site: a
 // group's span applies to its delimiters only. What the text holds always parses to exactly
