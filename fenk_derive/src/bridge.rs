@@ -9,9 +9,9 @@
 //! The core checks every token it returns, so this only calls the compiler: a malformed
 //! buffer, an unknown span id or text the compiler refuses becomes one `compile_error!` at
 //! the call site, never a panic. Calls into the compiler's token API and this crate's own
-//! unoptimised code are the cost of a small derive, so the literals, the punctuation and the
-//! groups made only of call-site tokens come from one parse of a text the core writes, and
-//! each group built here is collected with one `TokenStream::from_iter`.
+//! unoptimised code are the cost of a small derive, so the literals and the groups made only of
+//! call-site tokens come from one parse of a text the core writes, and each group built here
+//! is collected with one `TokenStream::from_iter`.
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 use std::ffi::{c_int, c_void};

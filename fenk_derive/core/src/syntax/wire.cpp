@@ -348,16 +348,15 @@ class OutputEncoder {
     pending_ = 0;
   }
 
-  // The tokens of a level the bridge builds: groups, literals and punctuation that the text
-  // can hold come from it, identifiers and everything else are built on their own.
+  // The tokens of a level the bridge builds: groups and literals that the text can hold come
+  // from it, everything else is built on its own.
   void emit(const TokenStream& tokens) {
     const std::size_t base = cursor_;
     cursor_ += tokens.size();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
       const std::uint8_t f = flags_[base + i];
-      // A lifetime's `'` goes with its identifier, which is built here.
-      if ((f & kInText) && t.kind != TokenKind::Ident && !t.is_punct('\'')) {
+      if ((f & kInText) && (t.kind == TokenKind::Group || t.kind == TokenKind::Literal)) {
         write_text(t);
         if (f & kCallSite) {
           ++pending_;

@@ -20,9 +20,9 @@
 //
 // Lifetimes travel as the compiler hands them over: a joint `'` followed by an identifier.
 //
-// The core's answer adds to this a text that the bridge parses in one call, so that literals,
-// punctuation and the groups made only of call-site tokens cost the bridge no call and no
-// construction of their own in its (unoptimised) code:
+// The core's answer adds to this a text that the bridge parses in one call, so that literals
+// and the groups made only of call-site tokens cost the bridge no call and no construction of
+// their own in its (unoptimised) code:
 //
 //   output := len text instr*
 //   text   := Rust source of every token marked below as coming from the text, in order,
@@ -93,11 +93,10 @@ Result<TokenStream> decode_tokens(std::span<const std::uint8_t> bytes,
 std::vector<std::uint8_t> encode_tokens(const TokenStream& tokens);
 
 // Encodes the core's answer in the output layout above. From the text come the literals
-// (those `is_single_literal` accepts; others travel alone), the punctuation that text can
-// spell, and every group whose contents, all the way down, carry the call site and can be
-// spelled as text; the identifiers of the other groups travel alone, since one taken from
-// the parse would carry its text to the bridge and back again (which measured slower than
-// building it there). Inside the text, an identifier is
+// (those `is_single_literal` accepts; others travel alone) and every group whose contents,
+// all the way down, carry the call site and can be spelled as text; the identifiers and
+// punctuation of the other groups travel alone, since a tree taken from the parse would only
+// be handed back to the compiler to be converted again. Inside the text, an identifier is
 // ASCII and not `$crate`, a `'` starts a lifetime, and a joint punct is followed by another
 // punct of the text (and a `/` not by `/` or `*`). Raises InternalError for an empty text,
 // an ASCII identifier that `Ident::new` would refuse (a letter or `_`, then letters, digits
