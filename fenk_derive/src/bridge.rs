@@ -2,14 +2,16 @@
 //!
 //! The input is flattened into the wire buffer that `core/src/syntax/wire.h` describes (and
 //! this file mirrors); every span goes into a table this call owns and travels as its index,
-//! index 0 being the call site. The core answers with a buffer in the same layout, rebuilt
+//! index 0 being the call site. The core answers in the output layout described there, rebuilt
 //! here into a token stream with the spans looked up again. Environment look-ups of the core
 //! are answered with `std::env::var_os`.
 //!
-//! Nothing the core returns can make this panic: a malformed buffer, an unknown span id or a
-//! token the compiler would refuse becomes one `compile_error!` at the call site. Calls into
-//! the compiler's token API are the cost of a small derive, so each output group is collected
-//! with one `TokenStream::from_iter`.
+//! The core checks every token it returns, so this only calls the compiler: a malformed
+//! buffer, an unknown span id or text the compiler refuses becomes one `compile_error!` at
+//! the call site, never a panic. Calls into the compiler's token API and this crate's own
+//! unoptimised code are the cost of a small derive, so the literals and the groups made only of
+//! call-site tokens come from one parse of a text the core writes, and each group built here
+//! is collected with one `TokenStream::from_iter`.
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 use std::ffi::{c_int, c_void};
@@ -36,6 +38,11 @@ const OPEN_BRACE: u8 = 0x07;
 const OPEN_BRACKET: u8 = 0x08;
 const OPEN_NONE: u8 = 0x09;
 const CLOSE: u8 = 0x0A;
+const TAKE: u8 = 0x0B;
+const TAKE_WITH_SPAN: u8 = 0x0C;
+const IDENT_AGAIN: u8 = 0x0D;
+const UNCHECKED_IDENT: u8 = 0x0E;
+const UNCHECKED_RAW_IDENT: u8 = 0x0F;
 
 type EnvFn = extern "C" fn(*mut c_void, *const u8, usize, *mut *const u8, *mut usize) -> c_int;
 
@@ -244,70 +251,128 @@ fn flatten(input: TokenStream, buffer: &mut Vec<u8>, spans: &mut Vec<Span>) {
     }
 }
 
-struct Open {
-    delimiter: Delimiter,
-    span: Span,
-    trees: Vec<TokenTree>,
+/// Deepest group nesting `rebuild` follows; the core's output nests a few groups deeper than
+/// its input, which it caps at 256.
+const MAX_DEPTH: usize = 1024;
+
+/// What every level of `rebuild` reads from: the instructions, the trees parsed from the
+/// text, and the first fault met.
+struct Reader<'a> {
+    bytes: &'a [u8],
+    pos: usize,
+    spans: &'a [Span],
+    parsed: proc_macro::token_stream::IntoIter,
+    /// Every identifier built so far, in order, for `IDENT_AGAIN`.
+    idents: Vec<Ident>,
+    /// Set with `fault`; a plain flag, as it is tested for every tree.
+    failed: bool,
+    fault: String,
 }
 
-/// Rebuilds the core's buffer into tokens, checking every token before the compiler sees it.
-/// Written as one flat loop: proc-macro crates usually build unoptimised, and this runs for
-/// every output token.
-fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
-    let mut open = vec![Open {
-        delimiter: Delimiter::None,
-        span: Span::call_site(),
-        trees: Vec::new(),
-    }];
-    let mut pos = 0;
-    while pos < bytes.len() {
-        let tag = bytes[pos];
-        pos += 1;
-        if tag == CLOSE {
-            if open.len() == 1 {
-                return Err("group close without an open group".into());
-            }
-            let Some(done) = open.pop() else { break };
-            let mut group = Group::new(done.delimiter, done.trees.into_iter().collect());
-            group.set_span(done.span);
-            if let Some(parent) = open.last_mut() {
-                parent.trees.push(TokenTree::Group(group));
-            }
-            continue;
+impl<'a> Reader<'a> {
+    fn fail(&mut self, why: &str) -> Option<TokenTree> {
+        if !self.failed {
+            self.failed = true;
+            self.fault = why.to_string();
         }
-        let id = read_u32(bytes, &mut pos)? as usize;
-        let Some(&span) = spans.get(id) else {
-            return Err(format!("unknown span id {id}"));
-        };
-        let tree = match tag {
-            IDENT | RAW_IDENT | LITERAL => {
-                let len = read_u32(bytes, &mut pos)? as usize;
-                if len == 0 || bytes.len() - pos < len {
-                    return Err("empty or truncated text".into());
-                }
-                let text = &bytes[pos..pos + len];
-                pos += len;
-                let Ok(text) = std::str::from_utf8(text) else {
-                    return Err("text is not UTF-8".into());
-                };
-                if tag == LITERAL {
-                    let Ok(mut literal) = text.parse::<Literal>() else {
-                        return Err(format!("invalid literal `{text}`"));
-                    };
-                    literal.set_span(span);
-                    TokenTree::Literal(literal)
-                } else {
-                    TokenTree::Ident(make_ident(text, tag == RAW_IDENT, span)?)
-                }
+        None
+    }
+
+    fn parsed_tree(&mut self) -> Option<TokenTree> {
+        match self.parsed.next() {
+            Some(tree) => Some(tree),
+            None => self.fail("the text holds fewer trees than taken"),
+        }
+    }
+
+    /// The text of an identifier or literal at `pos`, with its length before it.
+    fn text(&mut self) -> Option<&'a str> {
+        let p = self.pos;
+        if self.bytes.len() - p < 4 {
+            return None;
+        }
+        let b = self.bytes;
+        let len = (b[p] as usize)
+            | (b[p + 1] as usize) << 8
+            | (b[p + 2] as usize) << 16
+            | (b[p + 3] as usize) << 24;
+        if b.len() - p - 4 < len {
+            return None;
+        }
+        self.pos = p + 4 + len;
+        std::str::from_utf8(&b[p + 4..p + 4 + len]).ok()
+    }
+}
+
+/// The trees of one level (the top or one group's contents), read on demand so that each
+/// level is collected by one `TokenStream::from_iter` without a list in between.
+struct Level<'r, 'a> {
+    reader: &'r mut Reader<'a>,
+    /// Trees still to take, as they are, from the parsed text.
+    taking: u32,
+    depth: usize,
+}
+
+impl Iterator for Level<'_, '_> {
+    type Item = TokenTree;
+
+    fn next(&mut self) -> Option<TokenTree> {
+        if self.taking > 0 {
+            self.taking -= 1;
+            return self.reader.parsed_tree();
+        }
+        let r = &mut *self.reader;
+        if r.failed {
+            return None;
+        }
+        let b = r.bytes;
+        let p = r.pos;
+        if p == b.len() {
+            if self.depth > 0 {
+                return r.fail("group not closed");
+            }
+            return None;
+        }
+        let tag = b[p];
+        if tag == CLOSE {
+            r.pos = p + 1;
+            if self.depth == 0 {
+                return r.fail("group close without an open group");
+            }
+            return None;
+        }
+        if b.len() - p < 5 {
+            return r.fail("truncated token");
+        }
+        let value = (b[p + 1] as u32)
+            | (b[p + 2] as u32) << 8
+            | (b[p + 3] as u32) << 16
+            | (b[p + 4] as u32) << 24;
+        r.pos = p + 5;
+        if tag == TAKE {
+            if value == 0 {
+                return r.fail("empty take");
+            }
+            self.taking = value - 1;
+            return r.parsed_tree();
+        }
+        let id = value as usize;
+        if id >= r.spans.len() {
+            return r.fail("unknown span id");
+        }
+        let span = r.spans[id];
+        match tag {
+            TAKE_WITH_SPAN => {
+                let mut tree = r.parsed_tree()?;
+                tree.set_span(span);
+                Some(tree)
             }
             PUNCT_ALONE | PUNCT_JOINT => {
-                let Some(&c) = bytes.get(pos) else {
-                    return Err("truncated token".into());
-                };
-                pos += 1;
-                if !PUNCTUATION.contains(&c) {
-                    return Err(format!("byte {c} is no punctuation"));
+                if r.pos == b.len() {
+                    return r.fail("truncated token");
                 }
+                let c = b[r.pos];
+                r.pos += 1;
                 let spacing = if tag == PUNCT_JOINT {
                     Spacing::Joint
                 } else {
@@ -315,89 +380,141 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
                 };
                 let mut punct = Punct::new(c as char, spacing);
                 punct.set_span(span);
-                TokenTree::Punct(punct)
+                Some(TokenTree::Punct(punct))
+            }
+            IDENT | RAW_IDENT | UNCHECKED_IDENT | UNCHECKED_RAW_IDENT => {
+                let Some(text) = r.text() else {
+                    return r.fail("truncated or non-UTF-8 text");
+                };
+                let raw = tag == RAW_IDENT || tag == UNCHECKED_RAW_IDENT;
+                let ident = if tag == IDENT || tag == RAW_IDENT {
+                    // The core has checked this ASCII text by the rules these apply.
+                    if raw {
+                        Ident::new_raw(text, span)
+                    } else {
+                        Ident::new(text, span)
+                    }
+                } else {
+                    match checked_ident(text, raw, span) {
+                        Ok(ident) => ident,
+                        Err(why) => return r.fail(&why),
+                    }
+                };
+                r.idents.push(ident.clone());
+                Some(TokenTree::Ident(ident))
+            }
+            IDENT_AGAIN => {
+                let p = r.pos;
+                if b.len() - p < 4 {
+                    return r.fail("truncated token");
+                }
+                let index = (b[p] as usize)
+                    | (b[p + 1] as usize) << 8
+                    | (b[p + 2] as usize) << 16
+                    | (b[p + 3] as usize) << 24;
+                r.pos = p + 4;
+                if index >= r.idents.len() {
+                    return r.fail("unknown identifier index");
+                }
+                let mut ident = r.idents[index].clone();
+                ident.set_span(span);
+                Some(TokenTree::Ident(ident))
+            }
+            LITERAL => {
+                let Some(text) = r.text() else {
+                    return r.fail("truncated or non-UTF-8 text");
+                };
+                match text.parse::<Literal>() {
+                    Ok(mut literal) => {
+                        literal.set_span(span);
+                        Some(TokenTree::Literal(literal))
+                    }
+                    Err(_) => {
+                        let why = format!("invalid literal `{text}`");
+                        r.fail(&why)
+                    }
+                }
             }
             OPEN_PARENTHESIS | OPEN_BRACE | OPEN_BRACKET | OPEN_NONE => {
+                if self.depth == MAX_DEPTH {
+                    return r.fail("groups nested too deeply");
+                }
                 let delimiter = match tag {
                     OPEN_PARENTHESIS => Delimiter::Parenthesis,
                     OPEN_BRACE => Delimiter::Brace,
                     OPEN_BRACKET => Delimiter::Bracket,
                     _ => Delimiter::None,
                 };
-                open.push(Open {
-                    delimiter,
-                    span,
-                    trees: Vec::new(),
-                });
-                continue;
+                let stream: TokenStream = Level {
+                    reader: r,
+                    taking: 0,
+                    depth: self.depth + 1,
+                }
+                .collect();
+                if self.reader.failed {
+                    return None;
+                }
+                let mut group = Group::new(delimiter, stream);
+                group.set_span(span);
+                Some(TokenTree::Group(group))
             }
-            other => return Err(format!("unknown tag {other}")),
-        };
-        if let Some(innermost) = open.last_mut() {
-            innermost.trees.push(tree);
+            _ => r.fail("unknown tag"),
         }
     }
-    if open.len() != 1 {
-        return Err("group not closed".into());
-    }
-    Ok(open
-        .pop()
-        .map(|top| top.trees.into_iter().collect())
-        .unwrap_or_default())
 }
 
-fn read_u32(bytes: &[u8], pos: &mut usize) -> Result<u32, String> {
-    let p = *pos;
-    if bytes.len() - p < 4 {
-        return Err("truncated token".into());
-    }
-    *pos = p + 4;
-    Ok(u32::from_le_bytes([
-        bytes[p],
-        bytes[p + 1],
-        bytes[p + 2],
-        bytes[p + 3],
-    ]))
-}
-
-/// The characters `Punct::new` accepts.
-const PUNCTUATION: &[u8] = b"=<>!~+-*/%^&|@.,;:#$?'";
-
-/// `Ident::new` and `Ident::new_raw` panic on text that is no identifier; ASCII text is
-/// checked here by the rules they apply, other text by letting them check and catching.
-fn make_ident(text: &str, raw: bool, span: Span) -> Result<Ident, String> {
-    let refused = || format!("`{}{text}` is no identifier", if raw { "r#" } else { "" });
-    if !text.is_ascii() {
-        return std::panic::catch_unwind(|| {
-            if raw {
-                Ident::new_raw(text, span)
-            } else {
-                Ident::new(text, span)
-            }
-        })
-        .map_err(|_| refused());
-    }
-    let b = text.as_bytes();
-    let mut word = !b[0].is_ascii_digit();
-    for &c in b {
-        if !(c == b'_' || c.is_ascii_alphanumeric()) {
-            word = false;
-            break;
-        }
-    }
-    let ok = if raw {
-        word && !matches!(text, "_" | "super" | "self" | "Self" | "crate")
-    } else {
-        word || text == "$crate"
+/// Rebuilds the core's answer (the output layout of `core/src/syntax/wire.h`) into tokens:
+/// its text in one parse, then the instructions placing those trees, setting their spans
+/// and building the groups around them. The core has checked every token, so this only
+/// calls the compiler; what could still go wrong (a truncated buffer, an unknown span id,
+/// text the compiler refuses) is an error, never a panic. Proc-macro crates usually build
+/// unoptimised, and this runs for every output token: it keeps to plain indexing and makes
+/// no list of its own.
+fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
+    let mut reader = Reader {
+        bytes,
+        pos: 0,
+        spans,
+        parsed: TokenStream::new().into_iter(),
+        idents: Vec::with_capacity(256),
+        failed: false,
+        fault: String::new(),
     };
-    if !ok {
-        return Err(refused());
+    let Some(text) = reader.text() else {
+        return Err("truncated or non-UTF-8 text".into());
+    };
+    if !text.is_empty() {
+        match text.parse::<TokenStream>() {
+            Ok(stream) => reader.parsed = stream.into_iter(),
+            Err(e) => return Err(format!("text does not parse: {e}")),
+        }
     }
-    Ok(if raw {
-        Ident::new_raw(text, span)
-    } else {
-        Ident::new(text, span)
+    let stream: TokenStream = Level {
+        reader: &mut reader,
+        taking: 0,
+        depth: 0,
+    }
+    .collect();
+    if reader.failed {
+        return Err(reader.fault);
+    }
+    if reader.parsed.next().is_some() {
+        return Err("the text holds more trees than taken".into());
+    }
+    Ok(stream)
+}
+
+/// A non-ASCII identifier, which the core leaves to `Ident::new` to check; that panics on
+/// text it refuses, so it goes through a catch.
+fn checked_ident(text: &str, raw: bool, span: Span) -> Result<Ident, String> {
+    std::panic::catch_unwind(|| {
+        if raw {
+            Ident::new_raw(text, span)
+        } else {
+            Ident::new(text, span)
+        }
     })
+    .map_err(|_| format!("`{}{text}` is no identifier", if raw { "r#" } else { "" }))
 }
 
 /// `::core::compile_error! { "message" }` at the call site.

@@ -36,6 +36,15 @@ void check(bool ok, const char* what) {
   }
 }
 
+bool encodable(const fenk::syntax::TokenStream& tokens) {
+  try {
+    (void)fenk::syntax::encode_output(tokens);
+    return true;
+  } catch (const fenk::InternalError&) {
+    return false;
+  }
+}
+
 void expand_everything(const std::uint8_t* bytes, std::size_t size) {
   for (RequestKind kind : {RequestKind::Args, RequestKind::Subcommand, RequestKind::ValueEnum,
                            RequestKind::Parser, RequestKind::Roundtrip}) {
@@ -45,12 +54,13 @@ void expand_everything(const std::uint8_t* bytes, std::size_t size) {
         fenk_expand(static_cast<std::uint32_t>(kind), bytes, size, fuzz_env, nullptr, &out, &out_len);
     check(produced == 1 && out != nullptr, "no output");
     // Output nests a few groups deeper than the input it embeds.
-    auto back = fenk::syntax::decode_tokens(std::span<const std::uint8_t>(out, out_len),
+    auto back = fenk::syntax::decode_output(std::span<const std::uint8_t>(out, out_len),
                                             2 * fenk::syntax::wire::kMaxGroupDepth);
     check(back.ok(), "output does not decode");
-    if (kind == RequestKind::Roundtrip &&
-        fenk::syntax::decode_tokens(std::span<const std::uint8_t>(bytes, size)).ok()) {
-      check(out_len == size && (size == 0 || std::memcmp(out, bytes, size) == 0),
+    auto input = fenk::syntax::decode_tokens(std::span<const std::uint8_t>(bytes, size));
+    // Tokens no compiler makes (an identifier `1a`) come back as the internal error instead.
+    if (kind == RequestKind::Roundtrip && input.ok() && back.ok() && encodable(input.value())) {
+      check(fenk::syntax::encode_tokens(back.value()) == std::vector<std::uint8_t>(bytes, bytes + size),
             "roundtrip changed the tokens");
     }
     fenk_free(out);

@@ -141,7 +141,7 @@ TokenStream serve_request(std::uint32_t kind, std::span<const std::uint8_t> inpu
 
 std::optional<std::vector<std::uint8_t>> internal_error_output(std::string_view what) noexcept {
   try {
-    return syntax::encode_tokens(compile_error_tokens(
+    return syntax::encode_output(compile_error_tokens(
         SpannedError::at(call_site, "internal error in the derive: " + std::string(what))));
   } catch (...) {
     return std::nullopt;

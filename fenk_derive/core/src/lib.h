@@ -67,7 +67,7 @@ std::optional<std::vector<std::uint8_t>> internal_error_output(std::string_view 
 template <class Run>
 std::optional<std::vector<std::uint8_t>> guarded_output(Run&& run) noexcept {
   try {
-    return syntax::encode_tokens(run());
+    return syntax::encode_output(run());
   } catch (const std::exception& e) {
     return internal_error_output(e.what());
   } catch (...) {

@@ -234,7 +234,7 @@ TokenStream decoded(const std::optional<std::vector<std::uint8_t>>& bytes) {
     ADD_FAILURE() << "no output";
     return {};
   }
-  auto tokens = fenk::syntax::decode_tokens(*bytes);
+  auto tokens = fenk::syntax::decode_output(*bytes);
   if (!tokens.ok()) {
     ADD_FAILURE() << tokens.error().messages.front().message;
     return {};
@@ -294,7 +294,7 @@ CallResult call(std::uint32_t kind, const std::vector<std::uint8_t>& input, cons
                                    const_cast<MapEnv*>(env), &out, &len);
   CallResult result{produced, {}};
   if (produced == 1) {
-    auto tokens = fenk::syntax::decode_tokens(std::span<const std::uint8_t>(out, len));
+    auto tokens = fenk::syntax::decode_output(std::span<const std::uint8_t>(out, len));
     if (tokens.ok())
       result.tokens = tokens.take();
     else

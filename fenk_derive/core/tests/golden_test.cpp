@@ -20,6 +20,7 @@
 
 #include "lib.h"
 #include "syntax/literals.h"
+#include "syntax/wire.h"
 #include "test_support.h"
 
 namespace {
@@ -143,6 +144,12 @@ TEST_P(Golden, ExpansionMatches) {
   const Lexed lexed = lex_source(source);
   const TokenStream output = expand(directives.derive, lexed.tokens, directives.env);
   const std::vector<std::string> errors = compile_errors(output, lexed.map);
+
+  // What the bridge is sent rebuilds to these very tokens, spans and spacing included.
+  auto rebuilt = fenk::syntax::decode_output(fenk::syntax::encode_output(output));
+  ASSERT_TRUE(rebuilt.ok()) << rebuilt.error().messages.front().message;
+  EXPECT_TRUE(fenk::syntax::encode_tokens(rebuilt.value()) == fenk::syntax::encode_tokens(output))
+      << "the output layout changed the tokens of " << name;
 
   std::string actual = "// Expansion of " + name + ".rs; FENK_BLESS=1 rewrites this file.\n";
   actual += fenk::syntax::to_pretty_string(output);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test_support.h"
@@ -274,6 +275,44 @@ TEST(QuoteTest, AHoleListServesOneCall) {
   const std::initializer_list<Hole> holes = {{"a", TokenStream{TokenTree::ident("x")}}};
   EXPECT_EQ(tokens_text(quote(call_site, "#a #a", holes)), "x x");
   EXPECT_THROW(quote(call_site, "#a", holes), InternalError);
+}
+
+// Templates are lexed once per process and found again by the address of their text; a text
+// that changes in place is no longer the template lexed there.
+TEST(QuoteTest, ATemplateChangedInPlaceIsReadAgain) {
+  std::string tmpl = "a + #x";
+  const TokenTree x = ident("x");
+  EXPECT_EQ(tokens_text(quote(call_site, tmpl, {{"x", x}})), normalised("a + x"));
+  tmpl[0] = 'b';
+  tmpl[2] = '*';
+  EXPECT_EQ(tokens_text(quote(call_site, tmpl, {{"x", x}})), normalised("b * x"));
+  EXPECT_EQ(tokens_text(quote(call_site, std::string_view(tmpl).substr(0, 3), {{"x", x}})),
+            normalised("b *"));
+}
+
+// Calls on many threads at once, on templates none of them has seen, all give the tokens of a
+// lone call.
+TEST(QuoteTest, ThreadsShareTheLexedTemplates) {
+  std::vector<std::string> templates;
+  for (int i = 0; i < 64; ++i) templates.push_back("fn f" + std::to_string(i) + "() { #a [#a] }");
+  std::vector<std::string> expected;
+  for (const std::string& t : templates) {
+    const std::string copy = t;  // another address: lexed apart from the shared texts
+    expected.push_back(exact(quote(5, copy, {{"a", hole_a()}})));
+  }
+  std::vector<int> wrong(8, 0);
+  std::vector<std::thread> threads;
+  for (int k = 0; k < 8; ++k) {
+    threads.emplace_back([&, k] {
+      for (int round = 0; round < 4; ++round) {
+        for (std::size_t i = 0; i < templates.size(); ++i) {
+          if (exact(quote(5, templates[i], {{"a", hole_a()}})) != expected[i]) ++wrong[k];
+        }
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong, std::vector<int>(8, 0));
 }
 
 }  // namespace

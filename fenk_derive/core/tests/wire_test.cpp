@@ -10,9 +10,12 @@
 namespace {
 
 using fenk::InternalError;
+using fenk::syntax::decode_output;
 using fenk::syntax::decode_tokens;
 using fenk::syntax::Delimiter;
+using fenk::syntax::encode_output;
 using fenk::syntax::encode_tokens;
+using fenk::syntax::respan;
 using fenk::syntax::Spacing;
 using fenk::syntax::TokenStream;
 using fenk::syntax::TokenTree;
@@ -175,6 +178,179 @@ TEST(WireEncode, RaisesOnTokensTheBridgeCannotRebuild) {
   TokenTree two_chars = TokenTree::punct(':');
   two_chars.text = "::";
   EXPECT_THROW(encode_tokens({two_chars}), InternalError);
+}
+
+// ---- The output layout.
+
+// The text an output buffer carries for the bridge's one parse.
+std::string output_text(const Bytes& bytes) {
+  if (bytes.size() < 4) return "<truncated>";
+  const std::uint32_t len = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24;
+  return std::string(bytes.begin() + 4, bytes.begin() + 4 + len);
+}
+
+std::string output_roundtrip_fault(const TokenStream& tokens) {
+  auto back = decode_output(encode_output(tokens));
+  if (!back.ok()) return back.error().messages.front().message;
+  return exact(back.value()) == exact(tokens) ? "" : "changed: " + exact(back.value());
+}
+
+// Each source is encoded three ways: with its own spans (the leaves travel alone), all at the
+// call site (groups as text), and at the call site but for one token in the middle; every
+// token, spacing and span must come back.
+TEST(OutputRoundTrip, EveryTokenComesBackWhicheverWayItTravels) {
+  const std::vector<std::string_view> sources{
+      "r#type r#match 'a 'static x += 1; a::<b>::c -> => ..= ... <<= && || != ::# $ ? @ ~ ^ %",
+      "#[doc = \"x\"] #![allow(dead_code)] $crate::x _ self Self crate super",
+      "-1i8 0x_ffu64 1.5e-3f32 2e10 1f64 1. 1u8 b'\\x7f' 'c' '\\'' '\\u{1F600}' \"\\\"q\\\"\\n\"",
+      "r#\"raw \"quote\"\"# b\"by\" br##\"x\"## c\"c-str\" \"ünï 😀\" \"suffixed\"suffix 1custom ünïcödé",
+      "{ [ ( ) ] } fn f<'a, T: ?Sized + 'a>(x: &'a T) -> impl Fn() -> Vec<Vec<u8>> { match x { _ => {} } }",
+      "((((((((deep)))))))) [] () {} (a / / b) (a /= b) (x & & y)",
+  };
+  for (std::string_view src : sources) {
+    const Lexed lexed = lex_source(src);
+    EXPECT_EQ(output_roundtrip_fault(lexed.tokens), "") << "own spans: " << src;
+    TokenStream at_call_site = respan(lexed.tokens, fenk::call_site);
+    EXPECT_EQ(output_roundtrip_fault(at_call_site), "") << "call site: " << src;
+    // One token deep in the last group keeps a span of its own.
+    TokenStream* inner = &at_call_site;
+    while (!inner->empty() && inner->back().kind == fenk::syntax::TokenKind::Group &&
+           !inner->back().stream.empty())
+      inner = &inner->back().stream;
+    inner->back().span = 77;
+    EXPECT_EQ(output_roundtrip_fault(at_call_site), "") << "one span: " << src;
+  }
+}
+
+// Spellings the text cannot hold, each at the call site in a group that would otherwise go
+// into it: that group must be built instead, and still come back exactly.
+TEST(OutputRoundTrip, TokensTextCannotSpellTravelAlone) {
+  auto in_group = [](TokenStream inner) {
+    return TokenStream{TokenTree::group(Delimiter::Parenthesis, std::move(inner))};
+  };
+  struct Case {
+    const char* name;
+    TokenStream tokens;
+  };
+  const std::vector<Case> cases{
+      {"joint punct before an identifier",
+       in_group({TokenTree::punct(':', Spacing::Joint), TokenTree::ident("a")})},
+      {"joint punct at the end", in_group({TokenTree::ident("a"), TokenTree::punct('.', Spacing::Joint)})},
+      {"joint punct before a group",
+       in_group({TokenTree::punct('#', Spacing::Joint), TokenTree::group(Delimiter::Bracket, {})})},
+      {"joint punct before a quote",
+       in_group({TokenTree::punct('&', Spacing::Joint), TokenTree::punct('\'', Spacing::Joint),
+                 TokenTree::ident("a")})},
+      {"joint slashes",
+       in_group({TokenTree::punct('/', Spacing::Joint), TokenTree::punct('/'), TokenTree::ident("x")})},
+      {"slash before star", in_group({TokenTree::punct('/', Spacing::Joint), TokenTree::punct('*')})},
+      {"alone quote", in_group({TokenTree::punct('\''), TokenTree::ident("a")})},
+      {"quote before a raw identifier",
+       in_group({TokenTree::punct('\'', Spacing::Joint), TokenTree::ident("a", 0, true)})},
+      {"dollar crate",
+       in_group({TokenTree::ident("$crate"), TokenTree::punct(':', Spacing::Joint), TokenTree::punct(':')})},
+      {"non-ASCII identifier", in_group({TokenTree::ident("größe")})},
+      {"negative literal", in_group({TokenTree::literal("-1")})},
+      {"two literals in one", in_group({TokenTree::literal("1 2")})},
+      {"unterminated string", in_group({TokenTree::literal("\"a")})},
+      {"invisible group", in_group({TokenTree::group(Delimiter::None, {TokenTree::ident("a")})})},
+  };
+  for (const Case& c : cases) {
+    const Bytes bytes = encode_output(c.tokens);
+    EXPECT_EQ(output_text(bytes).find('('), std::string::npos) << c.name << ": " << output_text(bytes);
+    EXPECT_EQ(output_roundtrip_fault(c.tokens), "") << c.name;
+  }
+}
+
+TEST(OutputLayout, CallSiteGroupsAndLiteralsGoIntoTheText) {
+  const Lexed lexed = lex_source("f(a::b, 'x, \"s\") \"t\" [x] g");
+  TokenStream tokens = respan(lexed.tokens, fenk::call_site);
+  tokens[2].span = 9;  // the `"t"` keeps its span, the `[x]` its delimiters'
+  tokens[3].span = 10;
+  const Bytes bytes = encode_output(tokens);
+  EXPECT_EQ(output_text(bytes), "(a :: b , 'x , \"s\" ) \"t\" [x ] ");
+  // clang-format off
+  const Bytes instructions{
+      0x01, 0, 0, 0, 0, 1, 0, 0, 0, 'f',  // `f` alone
+      0x0B, 1, 0, 0, 0,                   // the group from the text
+      0x0C, 9, 0, 0, 0,                   // the literal, its span set
+      0x0C, 10, 0, 0, 0,                  // the bracket group, its span set
+      0x01, 0, 0, 0, 0, 1, 0, 0, 0, 'g',  // `g` alone
+  };
+  // clang-format on
+  EXPECT_EQ(Bytes(bytes.begin() + 4 + static_cast<std::ptrdiff_t>(output_text(bytes).size()), bytes.end()),
+            instructions);
+  EXPECT_EQ(encode_output({}), Bytes({0, 0, 0, 0}));
+  // An identifier met again goes by the index of its first building; rawness tells apart.
+  // clang-format off
+  const Bytes again{
+      0, 0, 0, 0,
+      0x01, 1, 0, 0, 0, 1, 0, 0, 0, 'a',
+      0x02, 2, 0, 0, 0, 1, 0, 0, 0, 'a',
+      0x0D, 3, 0, 0, 0, 0, 0, 0, 0,
+      0x0D, 4, 0, 0, 0, 1, 0, 0, 0,
+  };
+  // clang-format on
+  EXPECT_EQ(encode_output({TokenTree::ident("a", 1), TokenTree::ident("a", 2, true), TokenTree::ident("a", 3),
+                           TokenTree::ident("a", 4, true)}),
+            again);
+}
+
+TEST(OutputEncode, RaisesOnTokensTheCompilerWouldRefuse) {
+  const std::vector<TokenTree> refused{
+      TokenTree::ident(""),
+      TokenTree::ident("1a"),
+      TokenTree::ident("a-b"),
+      TokenTree::ident("a b"),
+      TokenTree::ident("self", 0, true),
+      TokenTree::ident("_", 0, true),
+      TokenTree::ident("crate", 0, true),
+      TokenTree::ident("$crate", 0, true),
+      TokenTree::literal(""),
+      TokenTree::punct('a'),
+  };
+  for (const TokenTree& t : refused) {
+    // At the top level and inside a call-site group that would otherwise go into the text.
+    EXPECT_THROW(encode_output({t}), InternalError) << tokens_structure({t});
+    EXPECT_THROW(encode_output({TokenTree::group(Delimiter::Brace, {t})}), InternalError)
+        << tokens_structure({t});
+  }
+  for (const TokenTree& t : {TokenTree::ident("_"), TokenTree::ident("größe"), TokenTree::ident("$crate"),
+                             TokenTree::ident("type", 0, true)}) {
+    EXPECT_NO_THROW(encode_output({t})) << tokens_structure({t});
+  }
+}
+
+TEST(OutputDecode, RejectsTextThatDoesNotMatchItsInstructions) {
+  auto with_text = [](std::string_view text, Bytes instructions) {
+    Bytes b;
+    append_u32(b, static_cast<std::uint32_t>(text.size()));
+    b.insert(b.end(), text.begin(), text.end());
+    b.insert(b.end(), instructions.begin(), instructions.end());
+    return b;
+  };
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::string message;
+  };
+  const std::string prefix = "malformed token buffer: ";
+  const std::vector<Case> cases{
+      {"fewer trees", with_text("a ", {0x0B, 2, 0, 0, 0}), prefix + "the text holds fewer trees than taken"},
+      {"more trees", with_text("a b ", {0x0B, 1, 0, 0, 0}), prefix + "the text holds more trees than taken"},
+      {"text past the end", Bytes{9, 0, 0, 0, 'a'}, prefix + "truncated text"},
+      {"text that does not lex", with_text("\"a", {}), ""},
+      {"unknown tag", with_text("", {0x10, 0, 0, 0, 0}), prefix + "unknown tag 16"},
+      {"identifier index never built", with_text("", {0x0D, 0, 0, 0, 0, 0, 0, 0, 0}),
+       prefix + "truncated or unknown identifier index"},
+  };
+  for (const Case& c : cases) {
+    auto r = decode_output(c.bytes);
+    ASSERT_FALSE(r.ok()) << c.name;
+    if (!c.message.empty()) {
+      EXPECT_EQ(r.error().messages.front().message, c.message) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "syntax/literals.h"
 
+#include "syntax/lexer.h"
 #include "syntax/unicode.h"
 
 namespace fenk::syntax {
@@ -248,6 +249,47 @@ std::string string_literal_text(std::string_view value) {
 
 std::string char_literal_text(std::string_view ch) {
   return escaped(ch, '\'');
+}
+
+namespace {
+
+bool is_suffix_char(char c) {
+  return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c);
+}
+
+// Past an ASCII identifier suffix from `i` (none is allowed too); npos when a non-ASCII
+// character follows, which the lexer would take into the suffix.
+std::size_t suffix_end(std::string_view text, std::size_t i) {
+  if (i < text.size() && is_digit(text[i])) return std::string_view::npos;
+  while (i < text.size() && is_suffix_char(text[i])) ++i;
+  if (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80) return std::string_view::npos;
+  return i;
+}
+
+}  // namespace
+
+bool is_single_literal(std::string_view text) {
+  if (text.empty()) return false;
+  // The two forms generated code is made of, read here without the lexer: a cooked string
+  // (its escapes are the compiler's to judge; only where the token ends matters) and a plain
+  // decimal integer.
+  if (text[0] == '"') {
+    std::size_t i = 1;
+    while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+    if (i >= text.size()) return false;
+    return suffix_end(text, i + 1) == text.size();
+  }
+  if (is_digit(text[0]) &&
+      !(text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'o' || text[1] == 'b'))) {
+    std::size_t i = 1;
+    while (i < text.size() && (is_digit(text[i]) || text[i] == '_')) ++i;
+    if (i == text.size()) return true;
+    if (text[i] != 'e' && text[i] != 'E' && text[i] != '.' && suffix_end(text, i) == text.size()) return true;
+  }
+  // Every other form through the lexer.
+  auto lexed = lex_with_span(text, call_site);
+  return lexed.ok() && lexed.value().size() == 1 && lexed.value().front().kind == TokenKind::Literal &&
+         lexed.value().front().text == text;
 }
 
 }  // namespace fenk::syntax

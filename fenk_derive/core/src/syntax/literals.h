@@ -23,4 +23,10 @@ std::string string_literal_text(std::string_view value);
 // The source text of a character literal holding the one UTF-8 character `ch`.
 std::string char_literal_text(std::string_view ch);
 
+// True when `text` is exactly one literal token as the compiler's lexer reads it in a stream
+// of tokens separated by spaces: the same text, so that a run of such literals can go through
+// one parse of their text. False for anything else (`-1`, two literals, an unterminated
+// string, text with an embedded space outside quotes); such a literal must travel alone.
+bool is_single_literal(std::string_view text);
+
 }  // namespace fenk::syntax

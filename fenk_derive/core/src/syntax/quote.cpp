@@ -1,9 +1,11 @@
 #include "syntax/quote.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +37,9 @@ namespace {
 //
 // Templates are ASCII Rust made of identifiers, punctuation, groups, lifetimes and plain
 // string and integer literals. One pass turns such a template into a flat list of pieces
-// (nothing allocated per token, no positions kept) with its holes resolved; the output is
-// then built with every stream reserved to its final size, owned holes moved in on their
+// (nothing allocated per token, no positions kept), which is kept for the life of the
+// process: each template is lexed once. A call then resolves the holes by name and builds
+// the output with every stream reserved to its final size, owned holes moved in on their
 // last use. A template using anything else, and every broken one, goes to the full lexer
 // instead, which gives the same tokens (and the errors).
 
@@ -44,6 +47,9 @@ namespace {
 constexpr std::size_t kMaxGroupDepth = 256;
 // Holes per call the template path tracks; a call with more takes the full lexer.
 constexpr std::size_t kMaxHoles = 32;
+// `#name` places per template the template path resolves; a template with more takes the
+// full lexer.
+constexpr std::size_t kMaxHolePlaces = 64;
 
 enum class CharClass : std::uint8_t {
   Other,
@@ -99,42 +105,19 @@ bool is_non_ascii(char c) {
 enum class PieceKind : std::uint8_t { Ident, RawIdent, Punct, Literal, Group, Hole };
 
 struct Piece {
-  std::uint32_t offset;  // of the text in the template; Hole: the hole's index
+  std::uint32_t offset;  // of the text in the template (Hole: of its name)
   std::uint32_t length;
-  std::uint32_t end;   // Group: index of the first piece after its contents
-  std::uint32_t size;  // Group: the token count of its stream, holes spliced
+  std::uint32_t end;  // Group: index of the first piece after its contents; Hole: its place number
   PieceKind kind;
   Spacing spacing;
   Delimiter delimiter;
 };
 
-// A template gives at most one piece per character. Templates up to this size keep their
-// pieces on the stack.
-constexpr std::size_t kInlinePieces = 512;
-
-struct Pieces {
-  explicit Pieces(std::size_t template_size) {
-    if (template_size > kInlinePieces) {
-      heap.reset(new Piece[template_size]);
-      list = heap.get();
-    }
-  }
-  Pieces(const Pieces&) = delete;
-  Pieces& operator=(const Pieces&) = delete;
-
-  std::array<Piece, kInlinePieces> inline_list;
-  std::unique_ptr<Piece[]> heap;
-  Piece* list = inline_list.data();
-  std::uint32_t count = 0;
-  std::uint32_t top_size = 0;
-  std::array<std::uint32_t, kMaxHoles> uses{};
-};
-
-// Lexes a template in the subset above; false when it is outside it (or broken).
+// Lexes a template in the subset above into `out` (at most one piece per character); false
+// when it is outside it (or broken).
 class TemplateLexer {
  public:
-  TemplateLexer(std::string_view src, std::initializer_list<Hole> holes, Pieces& out)
-      : src_(src), holes_(holes), out_(out) {}
+  TemplateLexer(std::string_view src, Piece* out) : src_(src), out_(out) {}
 
   bool run() {
     while (pos_ < src_.size()) {
@@ -171,9 +154,10 @@ class TemplateLexer {
           return false;
       }
     }
-    out_.top_size = size_;
     return depth_ == 0;
   }
+
+  std::uint32_t count() const { return count_; }
 
  private:
   static constexpr std::uint32_t kNoHash = UINT32_MAX;
@@ -182,10 +166,8 @@ class TemplateLexer {
 
   void push(PieceKind kind, std::size_t offset, std::size_t length, Spacing spacing = Spacing::Alone,
             Delimiter delimiter = Delimiter::None) {
-    const auto start = static_cast<std::uint32_t>(offset);
-    out_.list[out_.count++] =
-        Piece{start, static_cast<std::uint32_t>(length), 0, 0, kind, spacing, delimiter};
-    ++size_;
+    out_[count_++] = Piece{
+        static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), 0, kind, spacing, delimiter};
     hash_ = kNoHash;
   }
 
@@ -201,7 +183,7 @@ class TemplateLexer {
     if (c == '/' && (next == '/' || next == '*')) return false;  // a comment
     const bool joint = class_of(next) == CharClass::Punct;
     push(PieceKind::Punct, pos_, 1, joint ? Spacing::Joint : Spacing::Alone);
-    if (c == '#') hash_ = out_.count - 1;
+    if (c == '#') hash_ = count_ - 1;
     ++pos_;
     return true;
   }
@@ -212,23 +194,19 @@ class TemplateLexer {
                                 : c == '[' ? Delimiter::Bracket
                                            : Delimiter::Brace;
     push(PieceKind::Group, pos_, 1, Spacing::Alone, delimiter);
-    stack_[depth_++] = Frame{out_.count - 1, size_};
-    size_ = 0;
+    stack_[depth_++] = count_ - 1;
     ++pos_;
     return true;
   }
 
   bool close(char c) {
     if (depth_ == 0) return false;
-    const Frame frame = stack_[depth_ - 1];
-    Piece& group = out_.list[frame.group];
+    Piece& group = out_[stack_[depth_ - 1]];
     const char expected = group.delimiter == Delimiter::Parenthesis ? ')'
                           : group.delimiter == Delimiter::Bracket   ? ']'
                                                                     : '}';
     if (c != expected) return false;
-    group.end = out_.count;
-    group.size = size_;
-    size_ = frame.parent_size;
+    group.end = count_;
     --depth_;
     hash_ = kNoHash;
     ++pos_;
@@ -294,20 +272,13 @@ class TemplateLexer {
     }
     const std::size_t end = ident_end(pos_);
     if (hash_ != kNoHash) {
-      // `#name`: the `#` piece becomes the hole.
-      const std::string_view name = src_.substr(pos_, end - pos_);
-      std::size_t index = 0;
-      for (const Hole& hole : holes_) {
-        if (hole.name == name) break;
-        ++index;
-      }
-      if (index == holes_.size()) return false;  // the full lexer path reports it
-      const Hole& hole = holes_.begin()[index];
-      Piece& piece = out_.list[hash_];
+      // `#name`: the `#` piece becomes the hole, found by its name at each call.
+      if (places_ == kMaxHolePlaces) return false;
+      Piece& piece = out_[hash_];
       piece.kind = PieceKind::Hole;
-      piece.offset = static_cast<std::uint32_t>(index);
-      size_ = size_ - 1 + static_cast<std::uint32_t>(hole.size());
-      ++out_.uses[index];
+      piece.offset = static_cast<std::uint32_t>(pos_);
+      piece.length = static_cast<std::uint32_t>(end - pos_);
+      piece.end = places_++;
       hash_ = kNoHash;
     } else {
       push(PieceKind::Ident, pos_, end - pos_);
@@ -328,45 +299,111 @@ class TemplateLexer {
   }
 
   std::string_view src_;
-  std::initializer_list<Hole> holes_;
-  Pieces& out_;
+  Piece* out_;
+  std::uint32_t count_ = 0;
+  std::uint32_t places_ = 0;
   std::size_t pos_ = 0;
-  // The open groups: each one's piece and the size of the stream it sits in so far.
-  struct Frame {
-    std::uint32_t group;
-    std::uint32_t parent_size;
-  };
   std::size_t depth_ = 0;
-  std::array<Frame, kMaxGroupDepth> stack_;
-  // The token count of the stream being lexed.
-  std::uint32_t size_ = 0;
+  std::array<std::uint32_t, kMaxGroupDepth> stack_;  // the open groups' pieces
   // The index of the piece just pushed when it is a `#`, which an identifier turns into a hole.
   std::uint32_t hash_ = kNoHash;
 };
 
+// A template as lexed once: its text (to tell it from another text later at the same
+// address) and its pieces; no pieces when it is outside the subset.
+struct LexedTemplate {
+  const char* address = nullptr;
+  std::string text;
+  std::vector<Piece> pieces;
+  bool in_subset = false;
+};
+
+std::unique_ptr<LexedTemplate> lex_template(std::string_view tmpl) {
+  auto lexed = std::make_unique<LexedTemplate>();
+  lexed->address = tmpl.data();
+  lexed->text = std::string(tmpl);
+  std::unique_ptr<Piece[]> pieces(new Piece[tmpl.size()]);
+  TemplateLexer lexer(tmpl, pieces.get());
+  lexed->in_subset = lexer.run();
+  if (lexed->in_subset) {
+    lexed->pieces.assign(pieces.get(), pieces.get() + lexer.count());
+  }
+  return lexed;
+}
+
+// The templates lexed so far, by the address of their text. A slot, once set, is never
+// changed, and what it points to never changes: calls on any thread read them without a
+// lock. The entries live as long as the process. A text at a known address that differs from
+// the one lexed there (a template that was no literal), and every text past a full table,
+// is lexed on each call instead.
+constexpr std::size_t kTemplateSlots = 2048;
+constexpr std::size_t kTemplateProbes = 16;
+
+const LexedTemplate* cached_template(std::string_view tmpl) {
+  static std::array<std::atomic<const LexedTemplate*>, kTemplateSlots> slots{};
+  const auto address = reinterpret_cast<std::uintptr_t>(tmpl.data());
+  std::size_t slot = static_cast<std::size_t>((address >> 3) * 0x9E3779B97F4A7C15ull >> 40);
+  for (std::size_t probe = 0; probe < kTemplateProbes; ++probe, ++slot) {
+    std::atomic<const LexedTemplate*>& entry = slots[slot % kTemplateSlots];
+    const LexedTemplate* known = entry.load(std::memory_order_acquire);
+    if (known == nullptr) {
+      std::unique_ptr<LexedTemplate> fresh = lex_template(tmpl);
+      if (entry.compare_exchange_strong(known, fresh.get(), std::memory_order_acq_rel))
+        return fresh.release();
+      // Another thread filled the slot first; `known` is its entry.
+    }
+    if (known->address == tmpl.data()) return known->text == tmpl ? known : nullptr;
+  }
+  return nullptr;
+}
+
 class TemplateBuilder {
  public:
-  TemplateBuilder(std::string_view src, SpanId span, std::initializer_list<Hole> holes, Pieces& pieces)
-      : src_(src), span_(span), holes_(holes), pieces_(pieces) {}
+  TemplateBuilder(std::string_view src, SpanId span, std::initializer_list<Hole> holes, const Piece* pieces,
+                  std::uint32_t count, const std::uint8_t* hole_of_place, std::uint8_t* uses)
+      : src_(src),
+        span_(span),
+        holes_(holes),
+        pieces_(pieces),
+        count_(count),
+        hole_of_place_(hole_of_place),
+        uses_(uses) {}
 
   TokenStream run() {
     TokenStream out;
-    build(out, 0, pieces_.count, pieces_.top_size);
+    build(out, 0, count_);
     return out;
   }
 
  private:
-  // Fills the empty `out` with the `size` tokens of pieces [begin, end). Lexing capped the
-  // group depth, so this recursion is bounded.
-  void build(TokenStream& out, std::uint32_t begin, std::uint32_t end, std::uint32_t size) {
-    // A stream that is one hole (`{ #body }`) can take the hole's vector whole.
-    if (end - begin != 1 || pieces_.list[begin].kind != PieceKind::Hole) out.reserve(size);
+  // The token count of pieces [begin, end), holes spliced.
+  std::size_t size_of(std::uint32_t begin, std::uint32_t end) const {
+    std::size_t size = 0;
     for (std::uint32_t i = begin; i < end;) {
-      const Piece& piece = pieces_.list[i];
+      const Piece& piece = pieces_[i];
+      if (piece.kind == PieceKind::Hole) {
+        size += holes_.begin()[hole_of_place_[piece.end]].size();
+        ++i;
+      } else {
+        ++size;
+        i = piece.kind == PieceKind::Group ? piece.end : i + 1;
+      }
+    }
+    return size;
+  }
+
+  // Fills the empty `out` with the tokens of pieces [begin, end). Lexing capped the group
+  // depth, so this recursion is bounded.
+  void build(TokenStream& out, std::uint32_t begin, std::uint32_t end) {
+    // A stream that is one hole (`{ #body }`) can take the hole's vector whole.
+    if (end - begin != 1 || pieces_[begin].kind != PieceKind::Hole) out.reserve(size_of(begin, end));
+    for (std::uint32_t i = begin; i < end;) {
+      const Piece& piece = pieces_[i];
       if (piece.kind == PieceKind::Hole) {
         // A template punct before a hole was lexed as joined to the `#`; it stands alone.
         if (!out.empty() && out.back().kind == TokenKind::Punct) out.back().spacing = Spacing::Alone;
-        holes_.begin()[piece.offset].splice_into(out, --pieces_.uses[piece.offset] == 0);
+        const std::uint8_t hole = hole_of_place_[piece.end];
+        holes_.begin()[hole].splice_into(out, --uses_[hole] == 0);
         ++i;
         continue;
       }
@@ -394,7 +431,7 @@ class TemplateBuilder {
         case PieceKind::Group:
           token.kind = TokenKind::Group;
           token.delimiter = piece.delimiter;
-          build(token.stream, i + 1, piece.end, piece.size);
+          build(token.stream, i + 1, piece.end);
           i = piece.end;
           break;
         case PieceKind::Hole:
@@ -406,8 +443,34 @@ class TemplateBuilder {
   std::string_view src_;
   SpanId span_;
   std::initializer_list<Hole> holes_;
-  Pieces& pieces_;
+  const Piece* pieces_;
+  std::uint32_t count_;
+  const std::uint8_t* hole_of_place_;
+  std::uint8_t* uses_;
 };
+
+// Builds `tmpl` from its pieces, or nullopt when a hole's name is none of `holes` (the full
+// lexer path reports it).
+std::optional<TokenStream> build_template(std::string_view tmpl, SpanId span,
+                                          std::initializer_list<Hole> holes, const Piece* pieces,
+                                          std::uint32_t count) {
+  std::array<std::uint8_t, kMaxHolePlaces> hole_of_place{};
+  std::array<std::uint8_t, kMaxHoles> uses{};
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Piece& piece = pieces[i];
+    if (piece.kind != PieceKind::Hole) continue;
+    const std::string_view name = tmpl.substr(piece.offset, piece.length);
+    std::size_t index = 0;
+    for (const Hole& hole : holes) {
+      if (hole.name == name) break;
+      ++index;
+    }
+    if (index == holes.size()) return std::nullopt;
+    hole_of_place[piece.end] = static_cast<std::uint8_t>(index);
+    ++uses[index];
+  }
+  return TemplateBuilder(tmpl, span, holes, pieces, count, hole_of_place.data(), uses.data()).run();
+}
 
 // ---- The full lexer path.
 
@@ -446,8 +509,20 @@ TokenStream splice(TokenStream&& tokens, std::initializer_list<Hole> holes, std:
 
 TokenStream quote(SpanId span, std::string_view tmpl, std::initializer_list<Hole> holes) {
   if (holes.size() <= kMaxHoles && tmpl.size() < UINT32_MAX) {
-    Pieces pieces(tmpl.size());
-    if (TemplateLexer(tmpl, holes, pieces).run()) return TemplateBuilder(tmpl, span, holes, pieces).run();
+    if (const LexedTemplate* lexed = cached_template(tmpl)) {
+      if (lexed->in_subset) {
+        auto built = build_template(tmpl, span, holes, lexed->pieces.data(),
+                                    static_cast<std::uint32_t>(lexed->pieces.size()));
+        if (built) return std::move(*built);
+      }
+    } else {
+      const std::unique_ptr<LexedTemplate> once = lex_template(tmpl);
+      if (once->in_subset) {
+        auto built = build_template(tmpl, span, holes, once->pieces.data(),
+                                    static_cast<std::uint32_t>(once->pieces.size()));
+        if (built) return std::move(*built);
+      }
+    }
   }
   auto lexed = lex_with_span(tmpl, span);
   if (!lexed.ok()) {

@@ -1,8 +1,15 @@
 #include "syntax/wire.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "syntax/lexer.h"
+#include "syntax/literals.h"
 
 namespace fenk::syntax {
 
@@ -92,12 +99,14 @@ class Writer {
     out_.push_back(static_cast<std::uint8_t>(v >> 24));
   }
 
-  void text(const std::string& s, std::string_view what) {
+  void bytes(std::string_view s) { out_.insert(out_.end(), s.begin(), s.end()); }
+
+  void text(std::string_view s, std::string_view what) {
     if (s.empty()) throw InternalError("wire: empty " + std::string(what));
     if (s.size() >= std::numeric_limits<std::uint32_t>::max())
       throw InternalError("wire: " + std::string(what) + " too long");
     u32(static_cast<std::uint32_t>(s.size()));
-    out_.insert(out_.end(), s.begin(), s.end());
+    bytes(s);
   }
 
  private:
@@ -145,6 +154,318 @@ void encode_token(Writer& w, const TokenTree& token) {
   throw InternalError("wire: token kind out of range");
 }
 
+// ---- The output layout.
+
+// Character classes for the checks of the output, one table look-up per character.
+constexpr std::uint8_t kIdentStart = 1;
+constexpr std::uint8_t kIdentContinue = 2;
+constexpr std::uint8_t kPunct = 4;
+constexpr std::uint8_t kNonAscii = 8;
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 'a'; c <= 'z'; ++c) table[c] = kIdentStart | kIdentContinue;
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] = kIdentStart | kIdentContinue;
+  table['_'] = kIdentStart | kIdentContinue;
+  for (int c = '0'; c <= '9'; ++c) table[c] = kIdentContinue;
+  for (char c : std::string_view("=<>!~+-*/%^&|@.,;:#$?'")) table[static_cast<unsigned char>(c)] = kPunct;
+  for (int c = 0x80; c < 0x100; ++c) table[c] = kNonAscii;
+  return table;
+}();
+
+std::uint8_t class_of(char c) {
+  return kClasses[static_cast<unsigned char>(c)];
+}
+
+// Whether an identifier can go into the text; raises for ASCII text that `Ident::new` would
+// refuse. Non-ASCII text and `$crate` travel alone, for the compiler to check.
+bool ident_in_text(const TokenTree& t) {
+  const std::string& s = t.text;
+  if (s.empty()) throw InternalError("wire: empty identifier");
+  std::uint8_t all = 0xFF;
+  std::uint8_t any = 0;
+  for (char c : s) {
+    all &= class_of(c);
+    any |= class_of(c);
+  }
+  if (any & kNonAscii) return false;
+  if (!t.raw && s == "$crate") return false;
+  bool word = (class_of(s[0]) & kIdentStart) != 0 && (all & kIdentContinue) != 0;
+  if (word && t.raw && (s == "_" || s == "crate" || s == "self" || s == "super" || s == "Self")) word = false;
+  if (!word) throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
+  return true;
+}
+
+// Per token of the output, in the order `OutputEncoder` walks it.
+constexpr std::uint8_t kInText = 1;    // can be spelled in the text
+constexpr std::uint8_t kCallSite = 2;  // in the text, at the call site, and so is all it holds
+
+// A growing byte buffer written through a raw cursor: every write makes room for itself
+// once, then stores without further checks (this runs for every output byte).
+class Buffer {
+ public:
+  std::size_t size() const { return static_cast<std::size_t>(end_ - data_.get()); }
+  const char* data() const { return data_.get(); }
+
+  void tag_and_u32(std::uint8_t tag, std::uint32_t v) {
+    char* p = room(5);
+    p[0] = static_cast<char>(tag);
+    store_u32(p + 1, v);
+    end_ = p + 5;
+  }
+  void u32(std::uint32_t v) {
+    char* p = room(4);
+    store_u32(p, v);
+    end_ = p + 4;
+  }
+  void byte(char c) {
+    char* p = room(1);
+    *p = c;
+    end_ = p + 1;
+  }
+  void bytes(const char* s, std::size_t n) {
+    char* p = room(n);
+    std::memcpy(p, s, n);
+    end_ = p + n;
+  }
+  // A length-prefixed text.
+  void text(const std::string& s) {
+    if (s.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
+    char* p = room(4 + s.size());
+    store_u32(p, static_cast<std::uint32_t>(s.size()));
+    std::memcpy(p + 4, s.data(), s.size());
+    end_ = p + 4 + s.size();
+  }
+
+ private:
+  static void store_u32(char* p, std::uint32_t v) {
+    p[0] = static_cast<char>(v);
+    p[1] = static_cast<char>(v >> 8);
+    p[2] = static_cast<char>(v >> 16);
+    p[3] = static_cast<char>(v >> 24);
+  }
+
+  // Where `n` more bytes go.
+  char* room(std::size_t n) {
+    if (static_cast<std::size_t>(cap_ - end_) < n) grow(n);
+    return end_;
+  }
+  void grow(std::size_t n) {
+    const std::size_t used = size();
+    const std::size_t cap =
+        std::max<std::size_t>(2 * static_cast<std::size_t>(cap_ - data_.get()), used + n + 256);
+    std::unique_ptr<char[]> bigger(new char[cap]);
+    if (used != 0) std::memcpy(bigger.get(), data_.get(), used);
+    data_ = std::move(bigger);
+    end_ = data_.get() + used;
+    cap_ = data_.get() + cap;
+  }
+
+  std::unique_ptr<char[]> data_;
+  char* end_ = nullptr;
+  char* cap_ = nullptr;
+};
+
+class OutputEncoder {
+ public:
+  std::vector<std::uint8_t> run(const TokenStream& tokens) {
+    classify(tokens);
+    emit(tokens);
+    flush();
+    if (text_.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
+    std::vector<std::uint8_t> bytes(4 + text_.size() + instructions_.size());
+    const auto n = static_cast<std::uint32_t>(text_.size());
+    bytes[0] = static_cast<std::uint8_t>(n);
+    bytes[1] = static_cast<std::uint8_t>(n >> 8);
+    bytes[2] = static_cast<std::uint8_t>(n >> 16);
+    bytes[3] = static_cast<std::uint8_t>(n >> 24);
+    if (n != 0) std::memcpy(bytes.data() + 4, text_.data(), text_.size());
+    if (instructions_.size() != 0)
+      std::memcpy(bytes.data() + 4 + text_.size(), instructions_.data(), instructions_.size());
+    return bytes;
+  }
+
+ private:
+  // Checks every token of `tokens` and of all they hold and sets their flags: each stream
+  // takes its place in `flags_` before the streams inside it, which `emit` walks in the same
+  // order. Returns whether the whole stream is in the text at the call site. The generators'
+  // nesting is bounded by the input's, so the recursion is.
+  bool classify(const TokenStream& tokens) {
+    const std::size_t base = flags_.size();
+    flags_.resize(base + tokens.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const TokenTree& t = tokens[i];
+      if (t.kind != TokenKind::Group) continue;
+      const bool whole = classify(t.stream) && t.delimiter != Delimiter::None;
+      flags_[base + i] = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
+    }
+    // Backwards: a joint punct is in the text only when the punct after it is.
+    bool all = true;
+    std::uint8_t next_flags = 0;
+    for (std::size_t k = tokens.size(); k-- > 0;) {
+      const TokenTree& t = tokens[k];
+      std::uint8_t f = flags_[base + k];
+      switch (t.kind) {
+        case TokenKind::Ident:
+          f = ident_in_text(t) ? kInText : 0;
+          break;
+        case TokenKind::Literal:
+          if (t.text.empty()) throw InternalError("wire: empty literal");
+          f = is_single_literal(t.text) ? kInText : 0;
+          break;
+        case TokenKind::Punct: {
+          if (t.text.size() != 1 || (class_of(t.text[0]) & kPunct) == 0)
+            throw InternalError("wire: `" + t.text + "` is no punctuation character");
+          const char c = t.text[0];
+          const TokenTree* next = (next_flags & kInText) ? &tokens[k + 1] : nullptr;
+          bool text = false;
+          if (c == '\'') {
+            text = t.spacing == Spacing::Joint && next != nullptr && next->kind == TokenKind::Ident &&
+                   !next->raw;
+          } else if (t.spacing == Spacing::Alone) {
+            text = true;
+          } else {
+            const char n = next != nullptr ? next->punct_char() : '\0';
+            text = n != '\0' && n != '\'' && !(c == '/' && (n == '/' || n == '*'));
+          }
+          f = text ? kInText : 0;
+          break;
+        }
+        case TokenKind::Group:
+          break;
+      }
+      if (f != 0 && t.kind != TokenKind::Group && t.span == call_site) f |= kCallSite;
+      flags_[base + k] = f;
+      next_flags = f;
+      all = all && (f & kCallSite) != 0;
+    }
+    return all;
+  }
+
+  void flush() {
+    if (pending_ == 0) return;
+    instructions_.tag_and_u32(wire::kTake, pending_);
+    pending_ = 0;
+  }
+
+  // The tokens of a level the bridge builds: groups and literals that the text can hold come
+  // from it, everything else is built on its own.
+  void emit(const TokenStream& tokens) {
+    const std::size_t base = cursor_;
+    cursor_ += tokens.size();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const TokenTree& t = tokens[i];
+      const std::uint8_t f = flags_[base + i];
+      if ((f & kInText) && (t.kind == TokenKind::Group || t.kind == TokenKind::Literal)) {
+        write_text(t);
+        if (f & kCallSite) {
+          ++pending_;
+        } else {
+          flush();
+          instructions_.tag_and_u32(wire::kTakeWithSpan, t.span);
+        }
+        continue;
+      }
+      flush();
+      switch (t.kind) {
+        case TokenKind::Ident:
+          ident(t);
+          break;
+        case TokenKind::Punct:
+          instructions_.tag_and_u32(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
+                                    t.span);
+          instructions_.byte(t.text[0]);
+          break;
+        case TokenKind::Literal:
+          instructions_.tag_and_u32(wire::kLiteral, t.span);
+          instructions_.text(t.text);
+          break;
+        case TokenKind::Group:
+          instructions_.tag_and_u32(open_tag(t.delimiter), t.span);
+          emit(t.stream);
+          flush();
+          instructions_.byte(static_cast<char>(wire::kClose));
+          break;
+      }
+    }
+  }
+
+  // An identifier as its index when it was built before, else as its text.
+  void ident(const TokenTree& t) {
+    std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
+    for (char c : t.text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (std::size_t i = h & (kSeen - 1);; i = (i + 1) & (kSeen - 1)) {
+      Seen& slot = seen_[i];
+      if (slot.token == nullptr) {
+        if (built_ < kSeen / 2) slot = Seen{&t, built_};
+        break;
+      }
+      if (slot.token->raw == t.raw && slot.token->text == t.text) {
+        instructions_.tag_and_u32(wire::kIdentAgain, t.span);
+        instructions_.u32(slot.index);
+        return;
+      }
+    }
+    ++built_;
+    const bool ascii = (flags_of_ident(t) & kNonAscii) == 0;
+    instructions_.tag_and_u32(ascii ? (t.raw ? wire::kRawIdent : wire::kIdent)
+                                    : (t.raw ? wire::kUncheckedRawIdent : wire::kUncheckedIdent),
+                              t.span);
+    instructions_.text(t.text);
+  }
+
+  static std::uint8_t flags_of_ident(const TokenTree& t) {
+    std::uint8_t any = 0;
+    for (char c : t.text) any |= class_of(c);
+    return any;
+  }
+
+  // The token's source text, and that of all a group holds (its flags are skipped over).
+  void write_text(const TokenTree& t) {
+    switch (t.kind) {
+      case TokenKind::Ident:
+        if (t.raw) text_.bytes("r#", 2);
+        text_.bytes(t.text.data(), t.text.size());
+        text_.byte(' ');
+        return;
+      case TokenKind::Literal:
+        text_.bytes(t.text.data(), t.text.size());
+        text_.byte(' ');
+        return;
+      case TokenKind::Punct:
+        text_.byte(t.text[0]);
+        if (t.spacing == Spacing::Alone) text_.byte(' ');
+        return;
+      case TokenKind::Group: {
+        text_.byte(t.delimiter == Delimiter::Parenthesis ? '('
+                   : t.delimiter == Delimiter::Bracket   ? '['
+                                                         : '{');
+        cursor_ += t.stream.size();
+        for (const TokenTree& inner : t.stream) write_text(inner);
+        text_.bytes(t.delimiter == Delimiter::Parenthesis ? ") "
+                    : t.delimiter == Delimiter::Bracket   ? "] "
+                                                          : "} ",
+                    2);
+        return;
+      }
+    }
+  }
+
+  std::vector<std::uint8_t> flags_;
+  std::size_t cursor_ = 0;
+  Buffer text_;
+  Buffer instructions_;
+  // The identifiers built so far, by text: an open-addressing table kept at most half full
+  // (identifiers past that are sent as text each time).
+  struct Seen {
+    const TokenTree* token = nullptr;
+    std::uint32_t index = 0;
+  };
+  static constexpr std::size_t kSeen = 2048;
+  std::array<Seen, kSeen> seen_{};
+  std::uint32_t built_ = 0;
+  std::uint32_t pending_ = 0;
+};
 }  // namespace
 
 bool is_wire_punct(char c) {
@@ -234,6 +555,107 @@ std::vector<std::uint8_t> encode_tokens(const TokenStream& tokens) {
     if (token.kind == TokenKind::Group) stack.emplace_back(&token.stream, 0);
   }
   return w.take();
+}
+
+std::vector<std::uint8_t> encode_output(const TokenStream& tokens) {
+  return OutputEncoder().run(tokens);
+}
+
+Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size_t max_depth) {
+  Reader r(bytes);
+  std::string text;
+  if (!r.text(text)) return malformed("truncated text");
+  if (!is_utf8(text)) return malformed("text is not UTF-8");
+  auto lexed = lex_with_span(text, call_site);
+  if (!lexed.ok()) return malformed("text does not lex: " + lexed.error().messages.front().message);
+  TokenStream parsed = lexed.take();
+  std::size_t next = 0;
+  auto take = [&](TokenStream& into) {
+    if (next == parsed.size()) return false;
+    into.push_back(std::move(parsed[next++]));
+    return true;
+  };
+  std::vector<TokenTree> open(1);
+  std::vector<TokenTree> built;  // the identifiers built so far, for kIdentAgain
+  std::size_t depth = 0;
+  while (!r.at_end()) {
+    std::uint8_t tag = 0;
+    (void)r.byte(tag);
+    if (tag == wire::kClose) {
+      if (open.size() == 1) return malformed("group close without an open group");
+      TokenTree group = std::move(open.back());
+      open.pop_back();
+      open.back().stream.push_back(std::move(group));
+      --depth;
+      continue;
+    }
+    std::uint32_t value = 0;
+    if (!r.u32(value)) return malformed("truncated token");
+    switch (tag) {
+      case wire::kTake:
+        for (std::uint32_t k = 0; k < value; ++k) {
+          if (!take(open.back().stream)) return malformed("the text holds fewer trees than taken");
+        }
+        break;
+      case wire::kTakeWithSpan:
+        if (!take(open.back().stream)) return malformed("the text holds fewer trees than taken");
+        open.back().stream.back().span = value;
+        break;
+      case wire::kIdent:
+      case wire::kRawIdent:
+      case wire::kUncheckedIdent:
+      case wire::kUncheckedRawIdent:
+      case wire::kLiteral: {
+        std::string t;
+        if (!r.text(t) || t.empty() || !is_utf8(t)) return malformed("truncated, empty or non-UTF-8 text");
+        if (tag == wire::kLiteral) {
+          open.back().stream.push_back(TokenTree::literal(std::move(t), value));
+          break;
+        }
+        const bool sent_ascii = tag == wire::kIdent || tag == wire::kRawIdent;
+        bool ascii = true;
+        for (char c : t) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (ascii != sent_ascii) return malformed("identifier sent as checked or not, wrongly");
+        built.push_back(
+            TokenTree::ident(std::move(t), value, tag == wire::kRawIdent || tag == wire::kUncheckedRawIdent));
+        open.back().stream.push_back(built.back());
+        break;
+      }
+      case wire::kIdentAgain: {
+        std::uint32_t index = 0;
+        if (!r.u32(index) || index >= built.size()) return malformed("truncated or unknown identifier index");
+        open.back().stream.push_back(built[index]);
+        open.back().stream.back().span = value;
+        break;
+      }
+      case wire::kPunctAlone:
+      case wire::kPunctJoint: {
+        std::uint8_t c = 0;
+        if (!r.byte(c) || !is_wire_punct(static_cast<char>(c)))
+          return malformed("truncated or bad punctuation");
+        open.back().stream.push_back(TokenTree::punct(
+            static_cast<char>(c), tag == wire::kPunctJoint ? Spacing::Joint : Spacing::Alone, value));
+        break;
+      }
+      case wire::kOpenParenthesis:
+      case wire::kOpenBrace:
+      case wire::kOpenBracket:
+      case wire::kOpenNone: {
+        if (++depth > max_depth) return malformed("groups nested too deeply");
+        const Delimiter d = tag == wire::kOpenParenthesis ? Delimiter::Parenthesis
+                            : tag == wire::kOpenBrace     ? Delimiter::Brace
+                            : tag == wire::kOpenBracket   ? Delimiter::Bracket
+                                                          : Delimiter::None;
+        open.push_back(TokenTree::group(d, {}, value));
+        break;
+      }
+      default:
+        return malformed("unknown tag " + std::to_string(tag));
+    }
+  }
+  if (open.size() != 1) return malformed("group not closed");
+  if (next != parsed.size()) return malformed("the text holds more trees than taken");
+  return std::move(open.front().stream);
 }
 
 }  // namespace fenk::syntax

@@ -1,7 +1,7 @@
 #pragma once
 // The wire format between the proc-macro bridge (fenk_derive/src/bridge.rs, which mirrors
-// this description) and the core: a token stream flattened into bytes. The same layout
-// carries the derive input into the core and the generated tokens back out.
+// this description) and the core: a token stream flattened into bytes. This layout carries
+// the derive input into the core; the generated tokens come back in the output layout below.
 //
 //   buffer := token*
 //   token  := 0x01 span len text    identifier, its text without any `r#`
@@ -19,6 +19,31 @@
 //   char   := one byte, one of  = < > ! ~ + - * / % ^ & | @ . , ; : # $ ? '
 //
 // Lifetimes travel as the compiler hands them over: a joint `'` followed by an identifier.
+//
+// The core's answer adds to this a text that the bridge parses in one call, so that literals
+// and the groups made only of call-site tokens cost the bridge no call and no construction of
+// their own in its (unoptimised) code:
+//
+//   output := len text instr*
+//   text   := Rust source of every token marked below as coming from the text, in order,
+//             each ending in a space unless it is a joint punct (then the next punct follows
+//             directly); empty when no token comes from it
+//   instr  := 0x01 .. 0x05 as `token`   the token, built on its own
+//           | 0x06 .. 0x09 span instr* 0x0A
+//                                       a group built from the trees its instrs give
+//           | 0x0B n                    the next n trees of the parsed text as they are (their
+//                                       spans are the call site)
+//           | 0x0C span                 the next tree of the parsed text, its span set to `span`
+//           | 0x0D span index           the identifier built `index`-th (each 0x01, 0x02, 0x0E
+//                                       and 0x0F builds one), again, at `span`
+//           | 0x0E span len text        a non-ASCII identifier, for the compiler to check
+//           | 0x0F span len text        the same, raw
+//   n      := u32, little-endian, never 0
+//   index  := u32, little-endian
+//
+// A tree set from text is a leaf, or a group whose contents all carry the call site: a
+// group's span applies to its delimiters only. What the text holds always parses to exactly
+// the trees the instructions take: the core checks every token it puts there.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +65,11 @@ inline constexpr std::uint8_t kOpenBrace = 0x07;
 inline constexpr std::uint8_t kOpenBracket = 0x08;
 inline constexpr std::uint8_t kOpenNone = 0x09;
 inline constexpr std::uint8_t kClose = 0x0A;
+inline constexpr std::uint8_t kTake = 0x0B;
+inline constexpr std::uint8_t kTakeWithSpan = 0x0C;
+inline constexpr std::uint8_t kIdentAgain = 0x0D;
+inline constexpr std::uint8_t kUncheckedIdent = 0x0E;
+inline constexpr std::uint8_t kUncheckedRawIdent = 0x0F;
 
 // Deepest group nesting the decoder accepts by default; the lexer has the same cap, and
 // the recursive code behind the entry points relies on it.
@@ -61,5 +91,27 @@ Result<TokenStream> decode_tokens(std::span<const std::uint8_t> bytes,
 // is not one punctuation character, or a text of 4 GiB or more: such a token is a bug in
 // the core.
 std::vector<std::uint8_t> encode_tokens(const TokenStream& tokens);
+
+// Encodes the core's answer in the output layout above. From the text come the literals
+// (those `is_single_literal` accepts; others travel alone) and every group whose contents,
+// all the way down, carry the call site and can be spelled as text; the identifiers and
+// punctuation of the other groups travel alone, since a tree taken from the parse would only
+// be handed back to the compiler to be converted again. Inside the text, an identifier is
+// ASCII and not `$crate`, a `'` starts a lifetime, and a joint punct is followed by another
+// punct of the text (and a `/` not by `/` or `*`). Raises InternalError for an empty text,
+// an ASCII identifier that `Ident::new` would refuse (a letter or `_`, then letters, digits
+// and `_`; a raw one not `_`, `crate`, `self`, `super` or `Self`), a punct that is not one
+// punctuation character, or a text of 4 GiB or more: such a token is a bug in the core.
+// Non-ASCII identifiers are left to the compiler to check. An identifier met before in the
+// same answer (same text, same rawness) is sent as its index.
+std::vector<std::uint8_t> encode_output(const TokenStream& tokens);
+
+// Decodes an output buffer as the bridge does, parsing its text with the core's lexer (which
+// splits spacing as the compiler's does for the tokens `encode_output` puts there). For
+// tests and the fuzzer. Fails with "malformed token buffer: <what>" on the faults
+// `decode_tokens` reports, on text that does not lex, and when the instructions take more or
+// fewer trees than the text holds, and past `max_depth` nested groups.
+Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes,
+                                  std::size_t max_depth = wire::kMaxGroupDepth);
 
 }  // namespace fenk::syntax
