@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "syntax/literals.h"
 #include "utils/messages.h"
 
 namespace fenk::model {
@@ -50,6 +51,17 @@ std::optional<Located<AttrNamespace>> attribute_namespace(const Attribute& attr)
   return std::nullopt;
 }
 
+// The string literal inside the invisible group(s) that come next (a macro's fragment
+// holding nothing else), or null.
+const TokenTree* string_literal_in_fragment(const syntax::ParseStream& input) {
+  if (!input.peek_group(syntax::Delimiter::None)) return nullptr;
+  const TokenTree* t = input.peek();
+  while (t->is_group(syntax::Delimiter::None) && t->stream.size() == 1) t = &t->stream.front();
+  if (!t->is_literal()) return nullptr;
+  const syntax::LiteralKind kind = syntax::literal_kind(t->text);
+  return kind == syntax::LiteralKind::Str || kind == syntax::LiteralKind::RawStr ? t : nullptr;
+}
+
 Result<std::vector<Expr>> parse_argument_list(const TokenTree& group, int depth) {
   syntax::ParseStream args(group.stream, group.span);
   args.depth = depth;
@@ -95,11 +107,17 @@ Result<AttrEntry> parse_attr_entry(syntax::ParseStream& input) {
     // key = "literal" | key = expression
     const SpanId eq_span = input.next().span;
     EntryValue value;
-    if (input.peek_string_literal()) {
+    if (const TokenTree* literal = string_literal_in_fragment(input)) {
+      // key = $value   (a macro's `$value:literal`: the literal keeps its own span)
+      input.next();
+      value.form = EntryValue::Form::StringLiteral;
+      value.literal = *literal;
+    } else if (input.peek_string_literal()) {
       value.form = EntryValue::Form::StringLiteral;
       value.literal = input.next();
     } else {
       Result<Expr> expr = input.parse_expr();
+      if (!expr.ok() && syntax::is_nesting_limit_error(expr.error())) return expr.take_error();
       if (!expr.ok()) return SpannedError::at(eq_span, message_text(Message::ExpectedValueAfterEq));
       value.form = EntryValue::Form::Expression;
       value.expr = expr.take();

@@ -1,5 +1,7 @@
 #include "lib.h"
 
+#include <pthread.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -148,6 +150,36 @@ std::optional<std::vector<std::uint8_t>> internal_error_output(std::string_view 
   }
 }
 
+void run_on_large_stack(void (*work)(void*), void* ctx) noexcept {
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) != 0) {
+    work(ctx);
+    return;
+  }
+  struct Call {
+    void (*work)(void*);
+    void* ctx;
+  } call{work, ctx};
+  pthread_t thread;
+  const bool started =
+      pthread_attr_setstacksize(&attr, kStackBytes) == 0 && pthread_create(
+                                                                &thread, &attr,
+                                                                [](void* p) -> void* {
+                                                                  const Call* c = static_cast<const Call*>(p);
+                                                                  c->work(c->ctx);
+                                                                  return nullptr;
+                                                                },
+                                                                &call) == 0;
+  pthread_attr_destroy(&attr);
+  // Without a thread the work still runs, on the caller's stack: the nesting limits keep it
+  // within a default-sized one, at the cost of headroom.
+  if (!started) {
+    work(ctx);
+    return;
+  }
+  pthread_join(thread, nullptr);
+}
+
 }  // namespace fenk::derive
 
 extern "C" int fenk_expand(std::uint32_t kind, const std::uint8_t* input, std::size_t input_len,
@@ -158,8 +190,9 @@ extern "C" int fenk_expand(std::uint32_t kind, const std::uint8_t* input, std::s
   *out_len = 0;
   const BridgeEnv bridge_env(env, env_ctx);
   const std::span<const std::uint8_t> bytes(input_len == 0 ? nullptr : input, input_len);
-  std::optional<std::vector<std::uint8_t>> output =
-      guarded_output([&] { return serve_request(kind, bytes, bridge_env); });
+  std::optional<std::vector<std::uint8_t>> output;
+  run_on_large_stack_of(
+      [&]() noexcept { output = guarded_output([&] { return serve_request(kind, bytes, bridge_env); }); });
   if (!output) return 0;
   // malloc, not new[]: a zero-length answer still needs a non-null, freeable pointer.
   auto* data = static_cast<std::uint8_t*>(std::malloc(output->empty() ? 1 : output->size()));

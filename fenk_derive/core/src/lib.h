@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "syntax/ast.h"
@@ -73,6 +74,21 @@ std::optional<std::vector<std::uint8_t>> guarded_output(Run&& run) noexcept {
   } catch (...) {
     return internal_error_output("unknown exception");
   }
+}
+
+// The stack a derive call runs on: deep enough that the parser's nesting limits, not the
+// stack, end any input, with headroom for sanitizer builds.
+inline constexpr std::size_t kStackBytes = std::size_t{64} << 20;
+
+// Runs `work(ctx)` on a thread of its own with a stack of kStackBytes and joins it before
+// returning; nothing is shared but `ctx`. When no thread can be started, runs it inline on the
+// caller's stack. `work` must not raise.
+void run_on_large_stack(void (*work)(void*), void* ctx) noexcept;
+
+// run_on_large_stack for a callable that must not raise.
+template <class Work>
+void run_on_large_stack_of(Work&& work) noexcept {
+  run_on_large_stack([](void* p) { (*static_cast<std::remove_reference_t<Work>*>(p))(); }, &work);
 }
 
 }  // namespace fenk::derive

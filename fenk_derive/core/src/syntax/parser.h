@@ -5,6 +5,7 @@
 //   "expected an expression", "expected type", "unexpected end of input", ...
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +17,22 @@ namespace fenk::syntax {
 // identifier): as, async, await, break, const, ... , `Self`, `self`, `super`, ...
 bool is_keyword(std::string_view text);
 
+// How many levels construct parsers nest (types in types, expressions in expressions, bounds
+// and invisible groups): deeper input fails with "too deeply nested (more than <n> levels)".
+inline constexpr int kMaxNestingDepth = 2048;
+
+// The error is the nesting limit's: a caller that replaces a parse error with a message of
+// its own keeps this one, so the user learns the real reason.
+bool is_nesting_limit_error(const SpannedError& error);
+
 class ParseStream {
  public:
   // `tokens` must outlive the stream. `end_span` is where "unexpected end of input"-style
   // errors point when the stream is exhausted (the enclosing group's span, or the call site).
   ParseStream(const TokenStream& tokens, SpanId end_span);
+  // The same over tokens that `keep` keeps alive: slices taken from this stream, and from
+  // streams over its groups, view them instead of copying.
+  ParseStream(const TokenStream& tokens, SpanId end_span, std::shared_ptr<const void> keep);
 
   bool at_end() const { return pos_ >= tokens_->size(); }
   // The token `n` ahead, or null past the end.
@@ -37,6 +49,10 @@ class ParseStream {
   void reset(std::size_t pos) { pos_ = pos; }
   // Copies of the tokens from position `start` up to the current position.
   TokenStream tokens_since(std::size_t start) const;
+  // The same tokens as a slice: a view when the stream's tokens are kept alive, else a copy.
+  TokenSlice slice_since(std::size_t start) const;
+  // What keeps the tokens alive (null when nothing does).
+  const std::shared_ptr<const void>& keep() const { return keep_; }
   // The span of the next token, or end_span at the end.
   SpanId current_span() const;
   SpanId end_span() const { return end_span_; }
@@ -67,6 +83,7 @@ class ParseStream {
 
  private:
   const TokenStream* tokens_;
+  std::shared_ptr<const void> keep_;
   std::size_t pos_ = 0;
   SpanId end_span_;
 };
