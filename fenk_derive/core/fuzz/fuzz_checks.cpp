@@ -9,6 +9,7 @@
 #include "lib.h"
 #include "syntax/lexer.h"
 #include "syntax/literals.h"
+#include "syntax/unicode.h"
 #include "syntax/wire.h"
 
 namespace fenk::fuzz {
@@ -44,23 +45,26 @@ bool is_ascii(std::string_view text) {
   return true;
 }
 
-// The rules the bridge applies before `Ident::new`/`Ident::new_raw` (ASCII text), or the
-// lexer's identifier rules, which are the compiler's (other text).
+// The rules the bridge applies before `Ident::new`/`Ident::new_raw` (ASCII text); for other
+// text, what the compiler's identifier rules give for letters and digits (a letter or `_`
+// first, then letters, digits and `_`), which is at most stricter than the compiler.
 bool ident_rebuilds(const TokenTree& t) {
   const std::string& text = t.text;
   if (text.empty() || !is_utf8(text)) return false;
   if (!is_ascii(text)) {
-    auto lexed = syntax::lex_with_span(t.ident_as_written(), call_site);
-    return lexed.ok() && lexed.value().size() == 1 && lexed.value()[0].is_ident() &&
-           lexed.value()[0].raw == t.raw && lexed.value()[0].text == text;
+    const std::u32string chars = syntax::decode_utf8_string(text);
+    if (!(chars[0] == U'_' || syntax::is_alphabetic(chars[0]))) return false;
+    for (char32_t c : chars) {
+      if (!(c == U'_' || syntax::is_alphanumeric(c))) return false;
+    }
+    return true;
   }
   bool word = !(text[0] >= '0' && text[0] <= '9');
   for (char c : text) {
     const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (!(c == '_' || alnum)) word = false;
   }
-  if (t.raw)
-    return word && text != "_" && text != "super" && text != "self" && text != "Self" && text != "crate";
+  if (t.raw) return word && text != "_" && text != "super" && text != "self" && text != "Self" && text != "crate";
   return word || text == "$crate";
 }
 
@@ -259,19 +263,22 @@ std::optional<std::string> run_fuzz_input(std::span<const std::uint8_t> data) {
   const std::uint8_t mode = data.size() < 2 ? 0 : data[data.size() - 2];
 
   // As a wire buffer: the decoder must answer, and what it takes must re-encode to itself.
+  // Only tokens the compiler could hand over are expanded: the rebuild rules hold for them.
   auto decoded = syntax::decode_tokens(data);
   if (decoded.ok()) {
     const std::vector<std::uint8_t> again = syntax::encode_tokens(decoded.value());
     if (again.size() != data.size() ||
         (!again.empty() && std::memcmp(again.data(), data.data(), again.size()) != 0))
       return "decode then encode changed the buffer";
-    if (auto broken = expand_everything(data, env)) return broken;
+    if (!rebuild_refusal(decoded.value())) {
+      if (auto broken = expand_everything(data, env)) return broken;
+    }
   }
 
   // As Rust source, plain and with macro fragments.
   syntax::SourceMap map;
   auto lexed = syntax::lex(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), map);
-  if (!lexed.ok()) return std::nullopt;
+  if (!lexed.ok() || rebuild_refusal(lexed.value())) return std::nullopt;
   if (auto broken = expand_everything(syntax::encode_tokens(lexed.value()), env)) return broken;
   if ((mode & 0xF) == 0) return std::nullopt;
   return expand_everything(syntax::encode_tokens(wrap_in_fragments(lexed.take(), mode)), env);

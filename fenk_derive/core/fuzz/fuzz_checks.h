@@ -14,9 +14,9 @@ namespace fenk::fuzz {
 
 // Why the bridge would refuse to rebuild `tokens` (the first offending token, printed), or
 // nullopt when every token passes its rules: a literal is exactly one literal token (a
-// number may carry a leading `-`), an identifier is one identifier token (`$crate` too; no
-// raw `_`, `self`, `Self`, `super` or `crate`), a punct is one of the characters the
-// compiler's `Punct` takes, all text UTF-8.
+// number may carry a leading `-`); an identifier is a word (`$crate` too; no raw `_`,
+// `self`, `Self`, `super` or `crate`; beyond ASCII, letters and digits as Unicode classes
+// them); a punct is one of the characters the compiler's `Punct` takes; all text UTF-8.
 std::optional<std::string> rebuild_refusal(const syntax::TokenStream& tokens);
 
 // `tokens` with pieces put in invisible groups the way macro_rules fragments arrive: bit 0 of
@@ -25,7 +25,8 @@ std::optional<std::string> rebuild_refusal(const syntax::TokenStream& tokens);
 // `>` (`$t:ty`). Every token keeps its span; the groups take their first token's.
 syntax::TokenStream wrap_in_fragments(syntax::TokenStream tokens, std::uint8_t mode);
 
-// Runs one fuzz input: as a wire buffer (decoded, re-encoded to itself, expanded by every
+// Runs one fuzz input, when its tokens pass the rebuild rules (the compiler hands over no
+// others): as a wire buffer (decoded, re-encoded to itself, expanded by every
 // entry point) and as Rust source (lexed, expanded plainly and with the fragment wrapping the
 // input's next-to-last byte selects), in the environment its last byte selects (two bits for
 // each of CARGO_PKG_NAME, _VERSION, _AUTHORS, _DESCRIPTION: unset, empty, Unicode, authors
