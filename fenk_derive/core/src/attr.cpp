@@ -62,9 +62,9 @@ const TokenTree* string_literal_in_fragment(const syntax::ParseStream& input) {
   return kind == syntax::LiteralKind::Str || kind == syntax::LiteralKind::RawStr ? t : nullptr;
 }
 
-Result<std::vector<Expr>> parse_argument_list(const TokenTree& group, int depth) {
-  syntax::ParseStream args(group.stream, group.span);
-  args.depth = depth;
+Result<std::vector<Expr>> parse_argument_list(const syntax::ParseStream& input, const TokenTree& group) {
+  syntax::ParseStream args(group.stream, group.span, input.keep());
+  args.depth = input.depth;
   return args.parse_terminated<Expr>([](syntax::ParseStream& in) { return in.parse_expr(); });
 }
 
@@ -87,7 +87,10 @@ Result<std::vector<AttrEntry>> read_attr_entries(const std::vector<Attribute>& a
         break;
     }
     // #[arg(...)], #[arg[...]], #[arg{...}]
-    syntax::ParseStream input(attr.list.stream, attr.list.span);
+    // Types inside the values (`f::<Vec<T>>()`) view one copy of the tokens instead of each
+    // copying what lies below it.
+    auto kept = std::make_shared<const TokenStream>(attr.list.stream);
+    syntax::ParseStream input(*kept, attr.list.span, kept);
     FENK_ASSIGN(std::vector<AttrEntry> parsed, input.parse_terminated<AttrEntry>(parse_attr_entry));
     for (AttrEntry& entry : parsed) {
       entry.ns = *ns;
@@ -125,7 +128,7 @@ Result<AttrEntry> parse_attr_entry(syntax::ParseStream& input) {
     entry.value = std::move(value);
   } else if (input.peek_group(syntax::Delimiter::Parenthesis)) {
     // key(args...)
-    FENK_ASSIGN(std::vector<Expr> args, parse_argument_list(*input.peek(), input.depth));
+    FENK_ASSIGN(std::vector<Expr> args, parse_argument_list(input, *input.peek()));
     input.next();
     EntryValue value;
     value.form = EntryValue::Form::ArgumentList;

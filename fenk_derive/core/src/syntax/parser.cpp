@@ -16,10 +16,11 @@ namespace {
 #define FENK_RUST_KEYWORDS(X)                                                                                \
   X("as")                                                                                                    \
   X("async")                                                                                                 \
-  X("await") X("break") X("const") X("continue") X("crate") X("dyn") X("else") X("enum") X("extern")         \
-      X("false") X("fn") X("for") X("if") X("impl") X("in") X("let") X("loop") X("match") X("mod") X("move") \
-          X("mut") X("pub") X("ref") X("return") X("Self") X("self") X("static") X("struct") X("super")      \
-              X("trait") X("true") X("type") X("unsafe") X("use") X("where") X("while") /* reserved */       \
+  X("await")                                                                                                 \
+  X("break") X("const") X("continue") X("crate") X("dyn") X("else") X("enum") X("extern") X("false") X("fn") \
+      X("for") X("if") X("impl") X("in") X("let") X("loop") X("match") X("mod") X("move") X("mut") X("pub")  \
+          X("ref") X("return") X("Self") X("self") X("static") X("struct") X("super") X("trait") X("true")   \
+              X("type") X("unsafe") X("use") X("where") X("while") /* reserved */                            \
       X("abstract") X("become") X("box") X("do") X("final") X("macro") X("override") X("priv") X("try")      \
           X("typeof") X("unsized") X("virtual") X("yield") X("_")
 
@@ -156,7 +157,8 @@ Result<Type> parse_type_from(const TokenStream& tokens) {
 }
 
 Result<Expr> parse_expr_from(const TokenStream& tokens) {
-  ParseStream in(tokens, call_site);
+  auto kept = std::make_shared<const TokenStream>(tokens);
+  ParseStream in(*kept, call_site, kept);
   FENK_ASSIGN(Expr expr, in.parse_expr());
   if (!in.at_end()) return detail::error_at_next(in, ParseMessage::UnexpectedToken);
   return expr;
