@@ -150,34 +150,24 @@ std::optional<std::vector<std::uint8_t>> internal_error_output(std::string_view 
   }
 }
 
-void run_on_large_stack(void (*work)(void*), void* ctx) noexcept {
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) != 0) {
-    work(ctx);
-    return;
-  }
+bool run_on_large_stack(void (*work)(void*), void* ctx) noexcept {
   struct Call {
     void (*work)(void*);
     void* ctx;
   } call{work, ctx};
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) != 0) return false;
+  const auto body = [](void* p) -> void* {
+    const Call* c = static_cast<const Call*>(p);
+    c->work(c->ctx);
+    return nullptr;
+  };
   pthread_t thread;
   const bool started =
-      pthread_attr_setstacksize(&attr, kStackBytes) == 0 && pthread_create(
-                                                                &thread, &attr,
-                                                                [](void* p) -> void* {
-                                                                  const Call* c = static_cast<const Call*>(p);
-                                                                  c->work(c->ctx);
-                                                                  return nullptr;
-                                                                },
-                                                                &call) == 0;
+      pthread_attr_setstacksize(&attr, kStackBytes) == 0 && pthread_create(&thread, &attr, body, &call) == 0;
   pthread_attr_destroy(&attr);
-  // Without a thread the work still runs, on the caller's stack: the nesting limits keep it
-  // within a default-sized one, at the cost of headroom.
-  if (!started) {
-    work(ctx);
-    return;
-  }
-  pthread_join(thread, nullptr);
+  if (started) pthread_join(thread, nullptr);
+  return started;
 }
 
 }  // namespace fenk::derive
@@ -190,9 +180,25 @@ extern "C" int fenk_expand(std::uint32_t kind, const std::uint8_t* input, std::s
   *out_len = 0;
   const BridgeEnv bridge_env(env, env_ctx);
   const std::span<const std::uint8_t> bytes(input_len == 0 ? nullptr : input, input_len);
+  const auto serve = [&] { return serve_request(kind, bytes, bridge_env); };
   std::optional<std::vector<std::uint8_t>> output;
-  run_on_large_stack_of(
-      [&]() noexcept { output = guarded_output([&] { return serve_request(kind, bytes, bridge_env); }); });
+  bool deep = false;
+  {
+    // A thread costs more than a shallow derive (a fresh stack and allocator arena to fault
+    // in), so only input that needs the stack pays for one.
+    const fenk::syntax::NestingLimitScope inline_limit(fenk::syntax::kInlineNestingDepth);
+    output = guarded_output(serve);
+    deep = inline_limit.crossed();
+  }
+  if (deep) {
+    // Without a thread, the answer under the inline limit stands.
+    std::optional<std::vector<std::uint8_t>> again;
+    const bool ran = run_on_large_stack_of([&]() noexcept {
+      const fenk::syntax::NestingLimitScope full_limit(fenk::syntax::kMaxNestingDepth);
+      again = guarded_output(serve);
+    });
+    if (ran) output = std::move(again);
+  }
   if (!output) return 0;
   // malloc, not new[]: a zero-length answer still needs a non-null, freeable pointer.
   auto* data = static_cast<std::uint8_t*>(std::malloc(output->empty() ? 1 : output->size()));

@@ -46,7 +46,8 @@ struct Expansion {
   std::vector<std::string> errors;
 };
 
-void collect_errors(const TokenStream& tokens, const fenk::syntax::SourceMap& map, std::vector<std::string>& out) {
+void collect_errors(const TokenStream& tokens, const fenk::syntax::SourceMap& map,
+                    std::vector<std::string>& out) {
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const TokenTree& t = tokens[i];
     if (t.is_ident("compile_error") && i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::Group &&
@@ -64,7 +65,8 @@ Expansion expand(RequestKind kind, const TokenStream& input, const fenk::syntax:
   std::uint8_t* out = nullptr;
   std::size_t len = 0;
   Expansion result;
-  if (fenk_expand(static_cast<std::uint32_t>(kind), bytes.data(), bytes.size(), nullptr, nullptr, &out, &len) != 1) {
+  if (fenk_expand(static_cast<std::uint32_t>(kind), bytes.data(), bytes.size(), nullptr, nullptr, &out,
+                  &len) != 1) {
     ADD_FAILURE() << "no output";
     return result;
   }
@@ -137,11 +139,38 @@ TEST(HostileInput, NestingPassesUpToTheLimitAndFailsPastItWithOneClearError) {
   }
 }
 
+// The entry point parses under the inline limit first and again under the full one only when
+// the input crossed it; a scope restores the limit it found.
+TEST(HostileInput, TheInlineLimitIsCrossedOnlyByInputDeeperThanIt) {
+  using fenk::syntax::kInlineNestingDepth;
+  using fenk::syntax::NestingLimitScope;
+  const std::string inline_limit =
+      "too deeply nested (more than " + std::to_string(kInlineNestingDepth) + " levels)";
+  for (int depth : {kInlineNestingDepth - 1, kInlineNestingDepth}) {
+    const Lexed lexed = lex_source(options(depth, "u8"));
+    const NestingLimitScope scope(kInlineNestingDepth);
+    auto parsed = fenk::syntax::parse_type_from(lexed.tokens);
+    const bool deeper = depth >= kInlineNestingDepth;
+    EXPECT_EQ(parsed.ok(), !deeper) << depth;
+    EXPECT_EQ(scope.crossed(), deeper) << depth;
+    if (deeper) {
+      EXPECT_EQ(error_text(parsed.error(), lexed.map),
+                "1:" + std::to_string(7 * kInlineNestingDepth + 1) + ": " + inline_limit);
+    }
+  }
+  EXPECT_EQ(fenk::syntax::nesting_limit(), kMaxNestingDepth);
+  {
+    const fenk::syntax::NestingLimitScope outer(kInlineNestingDepth);
+    { const fenk::syntax::NestingLimitScope inner(kMaxNestingDepth); }
+    EXPECT_EQ(fenk::syntax::nesting_limit(), kInlineNestingDepth);
+  }
+}
+
 // A nested type's tokens are a view into the ones its field type holds, so a field of depth d
 // around n tokens costs O(d + n), not O(d * n).
 TEST(HostileInput, NestedTypesViewTheirFieldTypesTokens) {
   const Lexed lexed = lex_source("struct S { a: " + options(64, "(u8, u16, [u8; 3])") + " }");
-  fenk::derive::run_on_large_stack_of([&]() noexcept {
+  EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept {
     auto parsed = fenk::syntax::parse_derive_input(lexed.tokens);
     if (!parsed.ok()) {
       ADD_FAILURE() << parsed.error().messages.front().message;
@@ -161,7 +190,7 @@ TEST(HostileInput, NestedTypesViewTheirFieldTypesTokens) {
     }
     EXPECT_EQ(levels, 64);
     EXPECT_EQ(tokens_text(ty->tokens), normalised("(u8, u16, [u8; 3])"));
-  });
+  }));
 }
 
 // `tokens` with each run between the identifiers `__frag` and `__end` put in an invisible
@@ -219,7 +248,8 @@ TEST(HostileInput, MacroFragmentsExpandExactlyAsTheirUnwrappedForms) {
       {"$c:literal for a value enum's rename_all", RequestKind::ValueEnum,
        "#[value(rename_all = __frag \"SCREAMING_SNAKE_CASE\" __end)] enum E { OneTwo }"},
       {"$d:literal as a doc comment", RequestKind::Parser,
-       "#[doc = __frag \"The tool.\" __end] struct B { #[doc = __frag \"A value.\" __end] #[arg(long)] a: u8 }"},
+       "#[doc = __frag \"The tool.\" __end] struct B { #[doc = __frag \"A value.\" __end] #[arg(long)] a: u8 "
+       "}"},
       {"$v:literal as an expression value", RequestKind::Args,
        "struct B { #[arg(long, default_value_t = __frag 7 __end)] a: u8 }"},
   };
@@ -273,7 +303,8 @@ TEST(FuzzChecks, RefuseWhatTheBridgeCannotRebuild) {
 }
 
 TEST(FuzzChecks, FragmentWrappingKeepsEveryTokenAndItsSpan) {
-  const Lexed lexed = lex_source("struct S<'a> { #[arg(default_value = \"x\", short)] a: Vec<&'a str>, b: u8 }");
+  const Lexed lexed =
+      lex_source("struct S<'a> { #[arg(default_value = \"x\", short)] a: Vec<&'a str>, b: u8 }");
   struct Case {
     std::uint8_t mode;
     std::string structure;

@@ -294,7 +294,7 @@ TEST(ParseExprDepth, DeepNestingFailsInsteadOfOverflowing) {
   };
   const std::string limit = "too deeply nested (more than " + std::to_string(kMaxNestingDepth) + " levels)";
   // Deep parses need the stack the entry point gives them.
-  fenk::derive::run_on_large_stack_of([&]() noexcept {
+  EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept {
     for (const Case& c : cases) {
       for (int depth : {200, kMaxNestingDepth + 1}) {
         if (c.groups && depth > 200) continue;
@@ -334,7 +334,7 @@ TEST(ParseExprDepth, DeepNestingFailsInsteadOfOverflowing) {
     } else {
       EXPECT_EQ(parsed.error().messages.front().message, limit);
     }
-  });
+  }));
 }
 
 }  // namespace

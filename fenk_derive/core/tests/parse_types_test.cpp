@@ -353,7 +353,7 @@ TEST(ParseTypeDepth, DeepNestingFailsInsteadOfOverflowing) {
       {"bounds in arguments", "Fn(A) -> impl Iterator<Item: Fn(", "A", ")>", "", "", true},
   };
   const std::string limit = "too deeply nested (more than " + std::to_string(kMaxNestingDepth) + " levels)";
-  fenk::derive::run_on_large_stack_of([&]() noexcept {
+  EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept {
     for (const Case& c : cases) {
       for (int depth : {200, kMaxNestingDepth + 1}) {
         if (c.groups && depth > 200) continue;
@@ -373,12 +373,12 @@ TEST(ParseTypeDepth, DeepNestingFailsInsteadOfOverflowing) {
         }
       }
     }
-  });
+  }));
 }
 
 TEST(ParseTypeDepth, GroupsNestedPastWhatTheLexerMakesFailToo) {
   const std::string limit = "too deeply nested (more than " + std::to_string(kMaxNestingDepth) + " levels)";
-  fenk::derive::run_on_large_stack_of([&]() noexcept {
+  EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept {
     for (Delimiter delimiter : {Delimiter::None, Delimiter::Parenthesis, Delimiter::Bracket}) {
       TokenStream tokens = {TokenTree::ident("u8")};
       for (int i = 0; i < 5000; ++i) {
@@ -393,7 +393,7 @@ TEST(ParseTypeDepth, GroupsNestedPastWhatTheLexerMakesFailToo) {
         EXPECT_EQ(parsed.error().messages.front().message, limit);
       }
     }
-  });
+  }));
 }
 
 }  // namespace

@@ -523,7 +523,7 @@ std::string parsed_outcome(const ErrorCase& c) {
 std::string error_outcome(const ErrorCase& c) {
   std::string outcome;
   // Deep cases need the stack the entry point gives them.
-  fenk::derive::run_on_large_stack_of([&]() noexcept { outcome = parsed_outcome(c); });
+  EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept { outcome = parsed_outcome(c); }));
   return outcome;
 }
 

@@ -46,15 +46,17 @@ std::string parse_message(ParseMessage message, std::string_view arg = {});
 // An error with `message` at the stream's next token (or its end span).
 SpannedError error_at_next(const ParseStream& in, ParseMessage message, std::string_view arg = {});
 
-// Counts one level of nesting on `in` for the guard's lifetime; past kMaxNestingDepth the
-// parse fails at the token that crossed it, instead of exhausting the stack.
+// Counts one level of nesting on `in` for the guard's lifetime; past the nesting limit in
+// effect (parser.h) the parse fails at the token that crossed it, instead of exhausting the
+// stack.
 class DepthGuard {
  public:
   explicit DepthGuard(ParseStream& in) : in_(in) { ++in_.depth; }
   ~DepthGuard() { --in_.depth; }
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
-  bool exceeded() const { return in_.depth > kMaxNestingDepth; }
+  // Past the limit; notes the crossing for the limit's scope.
+  bool exceeded() const;
   // The nesting-limit error at the stream's next token.
   SpannedError error() const;
 

@@ -13,15 +13,16 @@ using detail::ParseMessage;
 namespace {
 
 // Rust 2021's strict and reserved keywords, and `_`: none may stand as a bare identifier.
-#define FENK_RUST_KEYWORDS(X)                                                                                \
-  X("as")                                                                                                    \
-  X("async")                                                                                                 \
-  X("await")                                                                                                 \
-  X("break") X("const") X("continue") X("crate") X("dyn") X("else") X("enum") X("extern") X("false") X("fn") \
-      X("for") X("if") X("impl") X("in") X("let") X("loop") X("match") X("mod") X("move") X("mut") X("pub")  \
-          X("ref") X("return") X("Self") X("self") X("static") X("struct") X("super") X("trait") X("true")   \
-              X("type") X("unsafe") X("use") X("where") X("while") /* reserved */                            \
-      X("abstract") X("become") X("box") X("do") X("final") X("macro") X("override") X("priv") X("try")      \
+#define FENK_RUST_KEYWORDS(X)                                                                               \
+  X("as")                                                                                                   \
+  X("async")                                                                                                \
+  X("await")                                                                                                \
+  X("break")                                                                                                \
+  X("const") X("continue") X("crate") X("dyn") X("else") X("enum") X("extern") X("false") X("fn") X("for")  \
+      X("if") X("impl") X("in") X("let") X("loop") X("match") X("mod") X("move") X("mut") X("pub") X("ref") \
+          X("return") X("Self") X("self") X("static") X("struct") X("super") X("trait") X("true") X("type") \
+              X("unsafe") X("use") X("where") X("while") /* reserved */                                     \
+      X("abstract") X("become") X("box") X("do") X("final") X("macro") X("override") X("priv") X("try")     \
           X("typeof") X("unsized") X("virtual") X("yield") X("_")
 
 constexpr std::string_view kKeywords[] = {
@@ -38,10 +39,40 @@ constexpr std::string_view kCompoundOperators[] = {
 
 }  // namespace
 
+namespace {
+
+// The state of the innermost NestingLimitScope of this thread. Per thread, so that derive
+// calls on different threads share nothing.
+struct NestingLimitState {
+  int limit = kMaxNestingDepth;
+  bool crossed = false;
+};
+thread_local NestingLimitState nesting_state;
+
+}  // namespace
+
+NestingLimitScope::NestingLimitScope(int limit)
+    : saved_limit_(nesting_state.limit), saved_crossed_(nesting_state.crossed) {
+  nesting_state = NestingLimitState{limit, false};
+}
+
+NestingLimitScope::~NestingLimitScope() {
+  nesting_state = NestingLimitState{saved_limit_, saved_crossed_};
+}
+
+bool NestingLimitScope::crossed() const {
+  return nesting_state.crossed;
+}
+
+int nesting_limit() {
+  return nesting_state.limit;
+}
+
 bool is_nesting_limit_error(const SpannedError& error) {
+  const std::string_view tmpl = detail::parse_message_template(ParseMessage::TooDeeplyNested);
+  const std::string_view head = tmpl.substr(0, tmpl.find("{}"));
   return !error.messages.empty() &&
-         error.messages.front().message ==
-             detail::parse_message(ParseMessage::TooDeeplyNested, std::to_string(kMaxNestingDepth));
+         std::string_view(error.messages.front().message).substr(0, head.size()) == head;
 }
 
 bool is_keyword(std::string_view text) {
@@ -187,8 +218,14 @@ std::string parse_message(ParseMessage message, std::string_view arg) {
   return out;
 }
 
+bool DepthGuard::exceeded() const {
+  if (in_.depth <= nesting_state.limit) return false;
+  nesting_state.crossed = true;
+  return true;
+}
+
 SpannedError DepthGuard::error() const {
-  return error_at_next(in_, ParseMessage::TooDeeplyNested, std::to_string(kMaxNestingDepth));
+  return error_at_next(in_, ParseMessage::TooDeeplyNested, std::to_string(nesting_state.limit));
 }
 
 SpannedError error_at_next(const ParseStream& in, ParseMessage message, std::string_view arg) {

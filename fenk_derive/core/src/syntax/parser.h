@@ -18,8 +18,32 @@ namespace fenk::syntax {
 bool is_keyword(std::string_view text);
 
 // How many levels construct parsers nest (types in types, expressions in expressions, bounds
-// and invisible groups): deeper input fails with "too deeply nested (more than <n> levels)".
+// and invisible groups) on a stack sized for it (lib.h): deeper input fails with
+// "too deeply nested (more than <n> levels)" at the token that crossed the limit.
 inline constexpr int kMaxNestingDepth = 2048;
+// The limit on a stack of unknown size (the compiler's): real code stays below it, and input
+// that crosses it is parsed again on a stack of its own with kMaxNestingDepth.
+inline constexpr int kInlineNestingDepth = 128;
+
+// Sets the nesting limit for the parses this thread runs while the scope lives (outside any,
+// kMaxNestingDepth), and notes whether one of them crossed it. Scopes nest; each restores
+// what it found.
+class NestingLimitScope {
+ public:
+  explicit NestingLimitScope(int limit);
+  ~NestingLimitScope();
+  NestingLimitScope(const NestingLimitScope&) = delete;
+  NestingLimitScope& operator=(const NestingLimitScope&) = delete;
+  // A parse under this scope crossed its limit.
+  bool crossed() const;
+
+ private:
+  int saved_limit_;
+  bool saved_crossed_;
+};
+
+// The nesting limit in effect on this thread.
+int nesting_limit();
 
 // The error is the nesting limit's: a caller that replaces a parse error with a message of
 // its own keeps this one, so the user learns the real reason.
