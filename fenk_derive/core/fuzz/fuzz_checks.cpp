@@ -64,7 +64,8 @@ bool ident_rebuilds(const TokenTree& t) {
     const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (!(c == '_' || alnum)) word = false;
   }
-  if (t.raw) return word && text != "_" && text != "super" && text != "self" && text != "Self" && text != "crate";
+  if (t.raw)
+    return word && text != "_" && text != "super" && text != "self" && text != "Self" && text != "crate";
   return word || text == "$crate";
 }
 

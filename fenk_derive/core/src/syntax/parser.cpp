@@ -13,17 +13,17 @@ using detail::ParseMessage;
 namespace {
 
 // Rust 2021's strict and reserved keywords, and `_`: none may stand as a bare identifier.
-#define FENK_RUST_KEYWORDS(X)                                                                               \
-  X("as")                                                                                                   \
-  X("async")                                                                                                \
-  X("await")                                                                                                \
-  X("break")                                                                                                \
-  X("const") X("continue") X("crate") X("dyn") X("else") X("enum") X("extern") X("false") X("fn") X("for")  \
-      X("if") X("impl") X("in") X("let") X("loop") X("match") X("mod") X("move") X("mut") X("pub") X("ref") \
-          X("return") X("Self") X("self") X("static") X("struct") X("super") X("trait") X("true") X("type") \
-              X("unsafe") X("use") X("where") X("while") /* reserved */                                     \
-      X("abstract") X("become") X("box") X("do") X("final") X("macro") X("override") X("priv") X("try")     \
-          X("typeof") X("unsized") X("virtual") X("yield") X("_")
+// clang-format off
+#define FENK_RUST_KEYWORDS(X) \
+  X("as") X("async") X("await") X("break") X("const") X("continue") X("crate") X("dyn") X("else") \
+  X("enum") X("extern") X("false") X("fn") X("for") X("if") X("impl") X("in") X("let") X("loop") \
+  X("match") X("mod") X("move") X("mut") X("pub") X("ref") X("return") X("Self") X("self") \
+  X("static") X("struct") X("super") X("trait") X("true") X("type") X("unsafe") X("use") X("where") \
+  X("while") \
+  /* reserved */ \
+  X("abstract") X("become") X("box") X("do") X("final") X("macro") X("override") X("priv") X("try") \
+  X("typeof") X("unsized") X("virtual") X("yield") X("_")
+// clang-format on
 
 constexpr std::string_view kKeywords[] = {
 #define FENK_X(text) text,
