@@ -347,10 +347,13 @@ Result<Attribute> ParseStream::parse_outer_attribute() {
 
 // #[attrs] pub struct S<T> where T: X { .. }  |  enum E { .. }  |  union U { .. }
 Result<ParsedInput> parse_derive_input(const TokenStream& tokens) {
-  // One copy of the input that every type's tokens view, so that nested types cost no copy of
-  // what lies below them.
-  auto kept = std::make_shared<const TokenStream>(tokens);
-  ParseStream in(*kept, call_site, kept);
+  return parse_derive_input(std::make_shared<const TokenStream>(tokens));
+}
+
+Result<ParsedInput> parse_derive_input(std::shared_ptr<const TokenStream> tokens) {
+  // Every type's tokens view these, so that nested types cost no copy of what lies below them.
+  const TokenStream& all = *tokens;
+  ParseStream in(all, call_site, std::move(tokens));
   ParsedInput input;
   FENK_ASSIGN(input.attrs, parse_outer_attributes(in));
   FENK_ASSIGN(input.vis, parse_visibility(in));

@@ -130,6 +130,8 @@ Result<std::vector<T>> ParseStream::parse_terminated(const std::function<Result<
 // identifier, generics (params and where clause) and the body. Fails with the parser's
 // messages at the offending token; trailing tokens after the item fail too.
 Result<ParsedInput> parse_derive_input(const TokenStream& tokens);
+// The same over tokens the result shares (its types view them instead of copying).
+Result<ParsedInput> parse_derive_input(std::shared_ptr<const TokenStream> tokens);
 
 // Parses `tokens` as exactly one type / one expression (tests and the fuzzer).
 Result<Type> parse_type_from(const TokenStream& tokens);
