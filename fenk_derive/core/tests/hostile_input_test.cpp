@@ -229,6 +229,7 @@ TEST(HostileInput, MacroFragmentsExpandExactlyAsTheirUnwrappedForms) {
     const char* what;
     RequestKind kind;
     std::string source;
+    bool fails = false;  // both forms fail, with the same errors at the same tokens
   };
   const std::vector<Case> cases = {
       {"$n:literal as a const default", RequestKind::Args,
@@ -244,7 +245,7 @@ TEST(HostileInput, MacroFragmentsExpandExactlyAsTheirUnwrappedForms) {
       {"$c:literal for rename_all", RequestKind::Parser,
        "#[command(rename_all = __frag \"kebab-case\" __end)] struct B { some_name: u8 }"},
       {"$c:literal for rename_all that names no style", RequestKind::Parser,
-       "#[command(rename_all = __frag \"nonsense\" __end)] struct B { some_name: u8 }"},
+       "#[command(rename_all = __frag \"nonsense\" __end)] struct B { some_name: u8 }", true},
       {"$c:literal for a value enum's rename_all", RequestKind::ValueEnum,
        "#[value(rename_all = __frag \"SCREAMING_SNAKE_CASE\" __end)] enum E { OneTwo }"},
       {"$d:literal as a doc comment", RequestKind::Parser,
@@ -259,11 +260,8 @@ TEST(HostileInput, MacroFragmentsExpandExactlyAsTheirUnwrappedForms) {
     const Expansion wrapped = expand(c.kind, fragments(lexed.tokens, true), lexed.map);
     EXPECT_EQ(wrapped.text, plain.text) << c.what;
     EXPECT_EQ(wrapped.errors, plain.errors) << c.what;
-    if (std::string(c.what).find("no style") == std::string::npos) {
-      EXPECT_TRUE(plain.errors.empty()) << c.what << ": " << plain.errors.front();
-    } else {
-      EXPECT_FALSE(plain.errors.empty()) << c.what;
-    }
+    EXPECT_EQ(!plain.errors.empty(), c.fails)
+        << c.what << ": " << (plain.errors.empty() ? "" : plain.errors[0]);
   }
 }
 
@@ -302,6 +300,22 @@ TEST(FuzzChecks, RefuseWhatTheBridgeCannotRebuild) {
   }
 }
 
+// The spans of the tokens that are no invisible group, in order, with each group's own.
+std::vector<fenk::SpanId> leaf_spans(const TokenStream& tokens) {
+  std::vector<fenk::SpanId> out;
+  for (const TokenTree& t : tokens) {
+    if (t.is_group(Delimiter::None)) {
+      for (fenk::SpanId span : leaf_spans(t.stream)) out.push_back(span);
+      continue;
+    }
+    out.push_back(t.span);
+    if (t.kind == TokenKind::Group) {
+      for (fenk::SpanId span : leaf_spans(t.stream)) out.push_back(span);
+    }
+  }
+  return out;
+}
+
 TEST(FuzzChecks, FragmentWrappingKeepsEveryTokenAndItsSpan) {
   const Lexed lexed =
       lex_source("struct S<'a> { #[arg(default_value = \"x\", short)] a: Vec<&'a str>, b: u8 }");
@@ -320,6 +334,7 @@ TEST(FuzzChecks, FragmentWrappingKeepsEveryTokenAndItsSpan) {
     EXPECT_NE(tokens_structure(wrapped).find(c.structure), std::string::npos)
         << int(c.mode) << ": " << tokens_structure(wrapped);
     EXPECT_EQ(tokens_text(wrapped), tokens_text(lexed.tokens)) << int(c.mode);
+    EXPECT_EQ(leaf_spans(wrapped), leaf_spans(lexed.tokens)) << int(c.mode);
   }
 }
 

@@ -28,7 +28,7 @@ class TokenSlice {
  public:
   TokenSlice() = default;
   // Owns `tokens`.
-  TokenSlice(TokenStream tokens);  // NOLINT: a stream is a slice of itself
+  TokenSlice(TokenStream tokens);  // implicit: a stream is a slice of itself
   // Views [begin, end), which `keep` keeps alive.
   TokenSlice(std::shared_ptr<const void> keep, const TokenTree* begin, const TokenTree* end)
       : keep_(std::move(keep)), begin_(begin), end_(end) {}
@@ -43,7 +43,7 @@ class TokenSlice {
 
   // The tokens as a stream (copied from the view on the first call).
   const TokenStream& stream() const;
-  operator const TokenStream&() const { return stream(); }  // NOLINT: reads as the stream
+  operator const TokenStream&() const { return stream(); }  // implicit: reads as the stream
 
  private:
   std::shared_ptr<const void> keep_;
