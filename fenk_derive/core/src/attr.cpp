@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "syntax/literals.h"
 #include "utils/messages.h"
 
 namespace fenk::model {
@@ -50,9 +51,20 @@ std::optional<Located<AttrNamespace>> attribute_namespace(const Attribute& attr)
   return std::nullopt;
 }
 
-Result<std::vector<Expr>> parse_argument_list(const TokenTree& group, int depth) {
-  syntax::ParseStream args(group.stream, group.span);
-  args.depth = depth;
+// The string literal inside the invisible group(s) that come next (a macro's fragment
+// holding nothing else), or null.
+const TokenTree* string_literal_in_fragment(const syntax::ParseStream& input) {
+  if (!input.peek_group(syntax::Delimiter::None)) return nullptr;
+  const TokenTree* t = input.peek();
+  while (t->is_group(syntax::Delimiter::None) && t->stream.size() == 1) t = &t->stream.front();
+  if (!t->is_literal()) return nullptr;
+  const syntax::LiteralKind kind = syntax::literal_kind(t->text);
+  return kind == syntax::LiteralKind::Str || kind == syntax::LiteralKind::RawStr ? t : nullptr;
+}
+
+Result<std::vector<Expr>> parse_argument_list(const syntax::ParseStream& input, const TokenTree& group) {
+  syntax::ParseStream args(group.stream, group.span, input.keep());
+  args.depth = input.depth;
   return args.parse_terminated<Expr>([](syntax::ParseStream& in) { return in.parse_expr(); });
 }
 
@@ -75,7 +87,10 @@ Result<std::vector<AttrEntry>> read_attr_entries(const std::vector<Attribute>& a
         break;
     }
     // #[arg(...)], #[arg[...]], #[arg{...}]
-    syntax::ParseStream input(attr.list.stream, attr.list.span);
+    // Types inside the values (`f::<Vec<T>>()`) view one copy of the tokens instead of each
+    // copying what lies below it.
+    auto kept = std::make_shared<const TokenStream>(attr.list.stream);
+    syntax::ParseStream input(*kept, attr.list.span, kept);
     FENK_ASSIGN(std::vector<AttrEntry> parsed, input.parse_terminated<AttrEntry>(parse_attr_entry));
     for (AttrEntry& entry : parsed) {
       entry.ns = *ns;
@@ -95,11 +110,17 @@ Result<AttrEntry> parse_attr_entry(syntax::ParseStream& input) {
     // key = "literal" | key = expression
     const SpanId eq_span = input.next().span;
     EntryValue value;
-    if (input.peek_string_literal()) {
+    if (const TokenTree* literal = string_literal_in_fragment(input)) {
+      // key = $value   (a macro's `$value:literal`: the literal keeps its own span)
+      input.next();
+      value.form = EntryValue::Form::StringLiteral;
+      value.literal = *literal;
+    } else if (input.peek_string_literal()) {
       value.form = EntryValue::Form::StringLiteral;
       value.literal = input.next();
     } else {
       Result<Expr> expr = input.parse_expr();
+      if (!expr.ok() && syntax::is_nesting_limit_error(expr.error())) return expr.take_error();
       if (!expr.ok()) return SpannedError::at(eq_span, message_text(Message::ExpectedValueAfterEq));
       value.form = EntryValue::Form::Expression;
       value.expr = expr.take();
@@ -107,7 +128,7 @@ Result<AttrEntry> parse_attr_entry(syntax::ParseStream& input) {
     entry.value = std::move(value);
   } else if (input.peek_group(syntax::Delimiter::Parenthesis)) {
     // key(args...)
-    FENK_ASSIGN(std::vector<Expr> args, parse_argument_list(*input.peek(), input.depth));
+    FENK_ASSIGN(std::vector<Expr> args, parse_argument_list(input, *input.peek()));
     input.next();
     EntryValue value;
     value.form = EntryValue::Form::ArgumentList;

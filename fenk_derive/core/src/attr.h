@@ -32,31 +32,31 @@ enum class AttrNamespace {
 std::string_view namespace_text(AttrNamespace ns);
 
 // clang-format off
-#define FENK_KNOWN_KEYS(X)                      \
-  X(Short, "short")                             \
-  X(Long, "long")                               \
-  X(ValueParser, "value_parser")                \
-  X(Action, "action")                           \
-  X(Env, "env")                                 \
-  X(Flatten, "flatten")                         \
-  X(ValueEnum, "value_enum")                    \
-  X(FromGlobal, "from_global")                  \
-  X(Subcommand, "subcommand")                   \
+#define FENK_KNOWN_KEYS(X) \
+  X(Short, "short") \
+  X(Long, "long") \
+  X(ValueParser, "value_parser") \
+  X(Action, "action") \
+  X(Env, "env") \
+  X(Flatten, "flatten") \
+  X(ValueEnum, "value_enum") \
+  X(FromGlobal, "from_global") \
+  X(Subcommand, "subcommand") \
   X(VerbatimDocComment, "verbatim_doc_comment") \
-  X(ExternalSubcommand, "external_subcommand")  \
-  X(About, "about")                             \
-  X(LongAbout, "long_about")                    \
-  X(LongHelp, "long_help")                      \
-  X(Author, "author")                           \
-  X(Version, "version")                         \
-  X(RenameAllEnv, "rename_all_env")             \
-  X(RenameAll, "rename_all")                    \
-  X(Skip, "skip")                               \
-  X(DefaultValueT, "default_value_t")           \
-  X(DefaultValuesT, "default_values_t")         \
-  X(DefaultValueOsT, "default_value_os_t")      \
-  X(DefaultValuesOsT, "default_values_os_t")    \
-  X(NextDisplayOrder, "next_display_order")     \
+  X(ExternalSubcommand, "external_subcommand") \
+  X(About, "about") \
+  X(LongAbout, "long_about") \
+  X(LongHelp, "long_help") \
+  X(Author, "author") \
+  X(Version, "version") \
+  X(RenameAllEnv, "rename_all_env") \
+  X(RenameAll, "rename_all") \
+  X(Skip, "skip") \
+  X(DefaultValueT, "default_value_t") \
+  X(DefaultValuesT, "default_values_t") \
+  X(DefaultValueOsT, "default_value_os_t") \
+  X(DefaultValuesOsT, "default_values_os_t") \
+  X(NextDisplayOrder, "next_display_order") \
   X(NextHelpHeading, "next_help_heading")
 // clang-format on
 

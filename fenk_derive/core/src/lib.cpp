@@ -1,7 +1,10 @@
 #include "lib.h"
 
+#include <pthread.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -22,14 +25,42 @@ namespace {
 using Generator = Result<TokenStream> (*)(const ParsedInput&, const Env&);
 
 // Steps shared by the four entry points; `fail` builds the failure output from the parsed
-// input and the generator's error.
+// input and the generator's error. The parsed input views `input` rather than copying it.
 template <class Fail>
-TokenStream expand_with(const TokenStream& input, const Env& env, Generator generate, Fail&& fail) {
-  auto parsed = syntax::parse_derive_input(input);
+TokenStream expand_with(std::shared_ptr<const TokenStream> input, const Env& env, Generator generate,
+                        Fail&& fail) {
+  auto parsed = syntax::parse_derive_input(std::move(input));
   if (!parsed.ok()) return compile_error_tokens(parsed.error());
   auto generated = generate(parsed.value(), env);
   if (generated.ok()) return generated.take();
   return fail(parsed.value(), generated.take_error());
+}
+
+TokenStream expand_args_of(std::shared_ptr<const TokenStream> input, const Env& env) {
+  return expand_with(std::move(input), env, generate_args, [](const ParsedInput& parsed, SpannedError error) {
+    return errors_with_placeholders(std::move(error), args_placeholder(parsed.ident));
+  });
+}
+
+TokenStream expand_subcommand_of(std::shared_ptr<const TokenStream> input, const Env& env) {
+  return expand_with(
+      std::move(input), env, generate_subcommand, [](const ParsedInput& parsed, SpannedError error) {
+        return errors_with_placeholders(std::move(error), subcommand_placeholder(parsed.ident));
+      });
+}
+
+TokenStream expand_value_enum_of(std::shared_ptr<const TokenStream> input, const Env& env) {
+  return expand_with(
+      std::move(input), env, generate_value_enum, [](const ParsedInput& parsed, SpannedError error) {
+        return errors_with_placeholders(std::move(error), value_enum_placeholder(parsed.ident));
+      });
+}
+
+TokenStream expand_parser_of(std::shared_ptr<const TokenStream> input, const Env& env) {
+  return expand_with(
+      std::move(input), env, generate_parser, [](const ParsedInput& parsed, SpannedError error) {
+        return parser_failure_output(parsed.ident, parsed.data, parsed.fields.kind, std::move(error));
+      });
 }
 
 // The core's view of the bridge's environment callback.
@@ -56,27 +87,19 @@ class BridgeEnv final : public Env {
 }  // namespace
 
 TokenStream expand_args(const TokenStream& input, const Env& env) {
-  return expand_with(input, env, generate_args, [](const ParsedInput& parsed, SpannedError error) {
-    return errors_with_placeholders(std::move(error), args_placeholder(parsed.ident));
-  });
+  return expand_args_of(std::make_shared<const TokenStream>(input), env);
 }
 
 TokenStream expand_subcommand(const TokenStream& input, const Env& env) {
-  return expand_with(input, env, generate_subcommand, [](const ParsedInput& parsed, SpannedError error) {
-    return errors_with_placeholders(std::move(error), subcommand_placeholder(parsed.ident));
-  });
+  return expand_subcommand_of(std::make_shared<const TokenStream>(input), env);
 }
 
 TokenStream expand_value_enum(const TokenStream& input, const Env& env) {
-  return expand_with(input, env, generate_value_enum, [](const ParsedInput& parsed, SpannedError error) {
-    return errors_with_placeholders(std::move(error), value_enum_placeholder(parsed.ident));
-  });
+  return expand_value_enum_of(std::make_shared<const TokenStream>(input), env);
 }
 
 TokenStream expand_parser(const TokenStream& input, const Env& env) {
-  return expand_with(input, env, generate_parser, [](const ParsedInput& parsed, SpannedError error) {
-    return parser_failure_output(parsed.ident, parsed.data, parsed.fields.kind, std::move(error));
-  });
+  return expand_parser_of(std::make_shared<const TokenStream>(input), env);
 }
 
 TokenStream compile_error_tokens(const SpannedError& error) {
@@ -123,18 +146,20 @@ TokenStream parser_failure_output(const TokenTree& identifier, DataKind data, Fi
 TokenStream serve_request(std::uint32_t kind, std::span<const std::uint8_t> input, const Env& env) {
   auto decoded = syntax::decode_tokens(input);
   if (!decoded.ok()) return compile_error_tokens(decoded.error());
-  const TokenStream& tokens = decoded.value();
+  if (static_cast<RequestKind>(kind) == RequestKind::Roundtrip) return decoded.take();
+  // Moved, not copied: the parsed input views these tokens.
+  auto tokens = std::make_shared<const TokenStream>(decoded.take());
   switch (static_cast<RequestKind>(kind)) {
     case RequestKind::Args:
-      return expand_args(tokens, env);
+      return expand_args_of(std::move(tokens), env);
     case RequestKind::Subcommand:
-      return expand_subcommand(tokens, env);
+      return expand_subcommand_of(std::move(tokens), env);
     case RequestKind::ValueEnum:
-      return expand_value_enum(tokens, env);
+      return expand_value_enum_of(std::move(tokens), env);
     case RequestKind::Parser:
-      return expand_parser(tokens, env);
+      return expand_parser_of(std::move(tokens), env);
     case RequestKind::Roundtrip:
-      return decoded.take();
+      break;
   }
   throw InternalError("unknown request kind " + std::to_string(kind));
 }
@@ -148,6 +173,26 @@ std::optional<std::vector<std::uint8_t>> internal_error_output(std::string_view 
   }
 }
 
+bool run_on_large_stack(void (*work)(void*), void* ctx) noexcept {
+  struct Call {
+    void (*work)(void*);
+    void* ctx;
+  } call{work, ctx};
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) != 0) return false;
+  const auto body = [](void* p) -> void* {
+    const Call* c = static_cast<const Call*>(p);
+    c->work(c->ctx);
+    return nullptr;
+  };
+  pthread_t thread;
+  const bool started =
+      pthread_attr_setstacksize(&attr, kStackBytes) == 0 && pthread_create(&thread, &attr, body, &call) == 0;
+  pthread_attr_destroy(&attr);
+  if (started) pthread_join(thread, nullptr);
+  return started;
+}
+
 }  // namespace fenk::derive
 
 extern "C" int fenk_expand(std::uint32_t kind, const std::uint8_t* input, std::size_t input_len,
@@ -158,8 +203,25 @@ extern "C" int fenk_expand(std::uint32_t kind, const std::uint8_t* input, std::s
   *out_len = 0;
   const BridgeEnv bridge_env(env, env_ctx);
   const std::span<const std::uint8_t> bytes(input_len == 0 ? nullptr : input, input_len);
-  std::optional<std::vector<std::uint8_t>> output =
-      guarded_output([&] { return serve_request(kind, bytes, bridge_env); });
+  const auto serve = [&] { return serve_request(kind, bytes, bridge_env); };
+  std::optional<std::vector<std::uint8_t>> output;
+  bool deep = false;
+  {
+    // A thread costs more than a shallow derive (a fresh stack and allocator arena to fault
+    // in), so only input that needs the stack pays for one.
+    const fenk::syntax::NestingLimitScope inline_limit(fenk::syntax::kInlineNestingDepth);
+    output = guarded_output(serve);
+    deep = inline_limit.crossed();
+  }
+  if (deep) {
+    // Without a thread, the answer under the inline limit stands.
+    std::optional<std::vector<std::uint8_t>> again;
+    const bool ran = run_on_large_stack_of([&]() noexcept {
+      const fenk::syntax::NestingLimitScope full_limit(fenk::syntax::kMaxNestingDepth);
+      again = guarded_output(serve);
+    });
+    if (ran) output = std::move(again);
+  }
   if (!output) return 0;
   // malloc, not new[]: a zero-length answer still needs a non-null, freeable pointer.
   auto* data = static_cast<std::uint8_t*>(std::malloc(output->empty() ? 1 : output->size()));

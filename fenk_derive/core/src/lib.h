@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "syntax/ast.h"
@@ -75,6 +76,23 @@ std::optional<std::vector<std::uint8_t>> guarded_output(Run&& run) noexcept {
   }
 }
 
+// The stack a derive call runs on when its input nests past syntax::kInlineNestingDepth:
+// deep enough that the parser's nesting limit, not the stack, ends any input, with headroom
+// for sanitizer builds.
+inline constexpr std::size_t kStackBytes = std::size_t{64} << 20;
+
+// Runs `work(ctx)` on a thread of its own with a stack of kStackBytes and joins it before
+// returning; nothing is shared but `ctx`. Gives false, having run nothing, when no thread
+// can be started. `work` must not raise.
+[[nodiscard]] bool run_on_large_stack(void (*work)(void*), void* ctx) noexcept;
+
+// run_on_large_stack for a callable that must not raise.
+template <class Work>
+[[nodiscard]] bool run_on_large_stack_of(Work&& work) noexcept {
+  using Callable = std::remove_reference_t<Work>;
+  return run_on_large_stack([](void* p) { (*static_cast<Callable*>(p))(); }, &work);
+}
+
 }  // namespace fenk::derive
 
 extern "C" {
@@ -85,9 +103,11 @@ extern "C" {
 typedef int (*fenk_env_fn)(void* ctx, const std::uint8_t* name, std::size_t name_len,
                            const std::uint8_t** value, std::size_t* value_len);
 
-// Serves one derive call. `kind` is a `RequestKind`; `input` the wire buffer (wire.h) of the
-// item. On return 1, `*out`/`*out_len` hold the output wire buffer, to be released with
-// `fenk_free`; 0 means no output could be built at all (out of memory). Never unwinds.
+// Serves one derive call, on the caller's stack under syntax::kInlineNestingDepth, and again
+// on a stack of its own (run_on_large_stack) under syntax::kMaxNestingDepth when the input
+// nests deeper, so real code pays for no thread. `kind` is a `RequestKind`; `input` the wire buffer (wire.h)
+// of the item. On return 1, `*out`/`*out_len` hold the output wire buffer, to be released with `fenk_free`; 0
+// means no output could be built at all (out of memory). Never unwinds.
 int fenk_expand(std::uint32_t kind, const std::uint8_t* input, std::size_t input_len, fenk_env_fn env,
                 void* env_ctx, std::uint8_t** out, std::size_t* out_len) noexcept;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lib.h"
 #include "syntax/parser.h"
 #include "test_support.h"
 
@@ -276,54 +277,64 @@ TEST(ParseExprDepth, DeepNestingFailsInsteadOfOverflowing) {
     std::string what;
     std::string open, core, close;
     std::string prefix, suffix;
+    bool groups;  // each level opens a group, which the lexer caps below the parser's limit
   };
   const std::vector<Case> cases = {
-      {"parentheses", "(", "1", ")", "", ""},
-      {"blocks", "{", "1", "}", "", ""},
-      {"arrays", "[", "1", "]", "", ""},
-      {"calls", "f(", "1", ")", "", ""},
-      {"closures", "|x| ", "1", "", "", ""},
-      {"assignments", "a = ", "1", "", "", ""},
-      {"returns", "return ", "1", "", "", ""},
-      {"ifs", "if a { ", "1", " } else { 2 }", "", ""},
-      {"struct literals", "S { a: ", "1", " }", "", ""},
-      {"turbofish", "Vec<", "u8", ">", "f::<", ">()"},
-      {"array lengths", "[u8; ", "1", "]", "f::<", ">()"},
+      {"parentheses", "(", "1", ")", "", "", true},
+      {"blocks", "{", "1", "}", "", "", true},
+      {"arrays", "[", "1", "]", "", "", true},
+      {"calls", "f(", "1", ")", "", "", true},
+      {"closures", "|x| ", "1", "", "", "", false},
+      {"assignments", "a = ", "1", "", "", "", false},
+      {"returns", "return ", "1", "", "", "", false},
+      {"ifs", "if a { ", "1", " } else { 2 }", "", "", true},
+      {"struct literals", "S { a: ", "1", " }", "", "", true},
+      {"turbofish", "Vec<", "u8", ">", "f::<", ">()", false},
+      {"array lengths", "[u8; ", "1", "]", "f::<", ">()", true},
   };
-  for (const Case& c : cases) {
-    for (int depth : {20, 200}) {
-      std::string src = c.prefix;
-      for (int i = 0; i < depth; ++i) src += c.open;
-      src += c.core;
-      for (int i = 0; i < depth; ++i) src += c.close;
-      src += c.suffix;
-      const Lexed lexed = lex_source(src);
-      auto parsed = parse_expr_from(lexed.tokens);
-      if (depth == 20) {
-        EXPECT_TRUE(parsed.ok()) << c.what << ": " << error_text(parsed.error(), lexed.map);
-      } else {
-        ASSERT_FALSE(parsed.ok()) << c.what;
-        EXPECT_EQ(parsed.error().messages.front().message, "too deeply nested") << c.what;
+  const std::string limit = "too deeply nested (more than " + std::to_string(kMaxNestingDepth) + " levels)";
+  // Deep parses need the stack the entry point gives them.
+  EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept {
+    for (const Case& c : cases) {
+      for (int depth : {200, kMaxNestingDepth + 1}) {
+        if (c.groups && depth > 200) continue;
+        std::string src = c.prefix;
+        for (int i = 0; i < depth; ++i) src += c.open;
+        src += c.core;
+        for (int i = 0; i < depth; ++i) src += c.close;
+        src += c.suffix;
+        const Lexed lexed = lex_source(src);
+        auto parsed = parse_expr_from(lexed.tokens);
+        if (depth == 200) {
+          EXPECT_TRUE(parsed.ok()) << c.what << ": " << error_text(parsed.error(), lexed.map);
+        } else if (parsed.ok()) {
+          ADD_FAILURE() << c.what;
+        } else {
+          EXPECT_EQ(parsed.error().messages.front().message, limit) << c.what;
+        }
       }
     }
-  }
-  // Prefix operators and long chains repeat without nesting.
-  std::string prefixes(5000, '!');
-  std::string chain = "x";
-  for (int i = 0; i < 5000; ++i) chain += " + x.f()?";
-  for (const std::string& src : {prefixes + "x", chain}) {
-    const Lexed lexed = lex_source(src);
-    EXPECT_TRUE(parse_expr_from(lexed.tokens).ok());
-  }
-  TokenStream tokens = {TokenTree::literal("1")};
-  for (int i = 0; i < 5000; ++i) {
-    TokenStream outer;
-    outer.push_back(TokenTree::group(Delimiter::None, std::move(tokens)));
-    tokens = std::move(outer);
-  }
-  auto parsed = parse_expr_from(tokens);
-  ASSERT_FALSE(parsed.ok());
-  EXPECT_EQ(parsed.error().messages.front().message, "too deeply nested");
+    // Prefix operators and long chains repeat without nesting.
+    std::string prefixes(5000, '!');
+    std::string chain = "x";
+    for (int i = 0; i < 5000; ++i) chain += " + x.f()?";
+    for (const std::string& src : {prefixes + "x", chain}) {
+      const Lexed lexed = lex_source(src);
+      EXPECT_TRUE(parse_expr_from(lexed.tokens).ok());
+    }
+    TokenStream tokens = {TokenTree::literal("1")};
+    for (int i = 0; i < 5000; ++i) {
+      TokenStream outer;
+      outer.push_back(TokenTree::group(Delimiter::None, std::move(tokens)));
+      tokens = std::move(outer);
+    }
+    auto parsed = parse_expr_from(tokens);
+    if (parsed.ok()) {
+      ADD_FAILURE() << "5000 invisible groups";
+    } else {
+      EXPECT_EQ(parsed.error().messages.front().message, limit);
+    }
+  }));
 }
 
 }  // namespace

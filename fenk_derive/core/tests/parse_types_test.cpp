@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lib.h"
 #include "syntax/parser.h"
 #include "test_support.h"
 
@@ -338,47 +339,61 @@ TEST(ParseTypeDepth, DeepNestingFailsInsteadOfOverflowing) {
   struct Case {
     std::string what;
     std::string open, core, close;
-    std::string prefix;
+    std::string prefix, suffix;
+    bool groups;  // each level opens a group, which the lexer caps below the parser's limit
   };
   const std::vector<Case> cases = {
-      {"generic arguments", "Box<", "u8", ">", ""},
-      {"references", "&", "u8", "", ""},
-      {"tuples", "(", "u8,", ")", ""},
-      {"slices", "[", "u8", "]", ""},
-      {"fn returns", "fn() -> ", "u8", "", ""},
-      {"parenthesised bounds", "(", "A", ")", "dyn "},
-      {"bounds in arguments", "Fn(A) -> impl Iterator<Item: Fn(", "A", ")>", ""},
+      {"generic arguments", "Box<", "u8", ">", "", "", false},
+      {"associated type bindings", "A<", "u8", "> = u8", "f<", ">", false},
+      {"references", "&", "u8", "", "", "", false},
+      {"tuples", "(", "u8,", ")", "", "", true},
+      {"slices", "[", "u8", "]", "", "", true},
+      {"fn returns", "fn() -> ", "u8", "", "", "", false},
+      {"parenthesised bounds", "(", "A", ")", "dyn ", "", true},
+      {"bounds in arguments", "Fn(A) -> impl Iterator<Item: Fn(", "A", ")>", "", "", true},
   };
-  for (const Case& c : cases) {
-    for (int depth : {20, 200}) {
-      std::string src = c.prefix;
-      for (int i = 0; i < depth; ++i) src += c.open;
-      src += c.core;
-      for (int i = 0; i < depth; ++i) src += c.close;
-      const Lexed lexed = lex_source(src);
-      auto parsed = parse_type_from(lexed.tokens);
-      if (depth == 20) {
-        EXPECT_TRUE(parsed.ok()) << c.what;
-      } else {
-        ASSERT_FALSE(parsed.ok()) << c.what;
-        EXPECT_EQ(parsed.error().messages.front().message, "too deeply nested") << c.what;
+  const std::string limit = "too deeply nested (more than " + std::to_string(kMaxNestingDepth) + " levels)";
+  EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept {
+    for (const Case& c : cases) {
+      for (int depth : {200, kMaxNestingDepth + 1}) {
+        if (c.groups && depth > 200) continue;
+        std::string src = c.prefix;
+        for (int i = 0; i < depth; ++i) src += c.open;
+        src += c.core;
+        for (int i = 0; i < depth; ++i) src += c.close;
+        src += c.suffix;
+        const Lexed lexed = lex_source(src);
+        auto parsed = parse_type_from(lexed.tokens);
+        if (depth == 200) {
+          EXPECT_TRUE(parsed.ok()) << c.what << ": " << error_text(parsed.error(), lexed.map);
+        } else if (parsed.ok()) {
+          ADD_FAILURE() << c.what;
+        } else {
+          EXPECT_EQ(parsed.error().messages.front().message, limit) << c.what;
+        }
       }
     }
-  }
+  }));
 }
 
 TEST(ParseTypeDepth, GroupsNestedPastWhatTheLexerMakesFailToo) {
-  for (Delimiter delimiter : {Delimiter::None, Delimiter::Parenthesis, Delimiter::Bracket}) {
-    TokenStream tokens = {TokenTree::ident("u8")};
-    for (int i = 0; i < 5000; ++i) {
-      TokenStream outer;
-      outer.push_back(TokenTree::group(delimiter, std::move(tokens)));
-      tokens = std::move(outer);
+  const std::string limit = "too deeply nested (more than " + std::to_string(kMaxNestingDepth) + " levels)";
+  EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept {
+    for (Delimiter delimiter : {Delimiter::None, Delimiter::Parenthesis, Delimiter::Bracket}) {
+      TokenStream tokens = {TokenTree::ident("u8")};
+      for (int i = 0; i < 5000; ++i) {
+        TokenStream outer;
+        outer.push_back(TokenTree::group(delimiter, std::move(tokens)));
+        tokens = std::move(outer);
+      }
+      auto parsed = parse_type_from(tokens);
+      if (parsed.ok()) {
+        ADD_FAILURE() << "5000 groups";
+      } else {
+        EXPECT_EQ(parsed.error().messages.front().message, limit);
+      }
     }
-    auto parsed = parse_type_from(tokens);
-    ASSERT_FALSE(parsed.ok());
-    EXPECT_EQ(parsed.error().messages.front().message, "too deeply nested");
-  }
+  }));
 }
 
 }  // namespace

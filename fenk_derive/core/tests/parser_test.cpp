@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "lib.h"
 #include "syntax/parse_internal.h"
 #include "test_support.h"
 
@@ -439,7 +440,9 @@ const std::vector<ErrorCase>& error_cases() {
       {'t', "for<T> fn()", "1:5: expected lifetime"},
       {'t', "for<'a fn()", "1:8: expected `>`"},
       {'t', "Trait + ?", "call_site: expected trait or lifetime"},
-      {'t', nested("Vec<", 200, "u8", ">"), "1:513: too deeply nested"},
+      {'t', nested("Vec<", kMaxNestingDepth + 1, "u8", ">"),
+       "1:" + std::to_string(4 * kMaxNestingDepth + 1) + ": too deeply nested (more than " +
+           std::to_string(kMaxNestingDepth) + " levels)"},
       // expressions
       {'e', "", "call_site: expected an expression"},
       {'e', ",", "1:1: expected an expression"},
@@ -491,12 +494,15 @@ const std::vector<ErrorCase>& error_cases() {
       {'e', "1 = ", "call_site: expected an expression"},
       {'e', "..=", "call_site: expected an expression"},
       {'e', "&mut", "call_site: expected an expression"},
-      {'e', nested("(", 200, "1", ")"), "1:129: too deeply nested"},
+      {'e', nested("-(", 200, "1", ")"), ""},
+      {'e', nested("return ", kMaxNestingDepth, "1", ""),
+       "1:" + std::to_string(7 * kMaxNestingDepth + 1) + ": too deeply nested (more than " +
+           std::to_string(kMaxNestingDepth) + " levels)"},
   };
   return cases;
 }
 
-std::string error_outcome(const ErrorCase& c) {
+std::string parsed_outcome(const ErrorCase& c) {
   const Lexed lexed = lex_source(c.src);
   switch (c.entry) {
     case 'i': {
@@ -512,6 +518,13 @@ std::string error_outcome(const ErrorCase& c) {
       return r.ok() ? "" : error_text(r.error(), lexed.map);
     }
   }
+}
+
+std::string error_outcome(const ErrorCase& c) {
+  std::string outcome;
+  // Deep cases need the stack the entry point gives them.
+  EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept { outcome = parsed_outcome(c); }));
+  return outcome;
 }
 
 TEST(ParseErrors, EachMalformedInputFailsAtTheOffendingToken) {

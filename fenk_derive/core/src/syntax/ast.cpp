@@ -2,6 +2,19 @@
 
 namespace fenk::syntax {
 
+TokenSlice::TokenSlice(TokenStream tokens) {
+  auto owned = std::make_shared<const TokenStream>(std::move(tokens));
+  begin_ = owned->data();
+  end_ = begin_ + owned->size();
+  stream_ = owned;
+  keep_ = std::move(owned);
+}
+
+const TokenStream& TokenSlice::stream() const {
+  if (!stream_) stream_ = std::make_shared<const TokenStream>(begin_, end_);
+  return *stream_;
+}
+
 const TokenTree* Attribute::single_ident() const {
   if (path.size() != 1 || !path.front().is_ident()) return nullptr;
   return &path.front();

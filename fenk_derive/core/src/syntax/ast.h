@@ -3,6 +3,8 @@
 // and declared types. Every node keeps the tokens it was parsed from (with their spans), so
 // generators re-emit user code exactly as written.
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,38 @@ struct SpanRange {
   SpanId last = call_site;
 };
 
+// A run of tokens that nested syntax nodes share instead of each copying what lies below it:
+// a view into a stream kept alive by shared ownership, or tokens of its own. Reads as a
+// `const TokenStream&`, which is made (once per slice) on first use, so only the nodes that
+// generators read pay for a copy. Immutable; copies share.
+class TokenSlice {
+ public:
+  TokenSlice() = default;
+  // Owns `tokens`.
+  TokenSlice(TokenStream tokens);  // implicit: a stream is a slice of itself
+  // Views [begin, end), which `keep` keeps alive.
+  TokenSlice(std::shared_ptr<const void> keep, const TokenTree* begin, const TokenTree* end)
+      : keep_(std::move(keep)), begin_(begin), end_(end) {}
+
+  std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
+  bool empty() const { return begin_ == end_; }
+  const TokenTree* begin() const { return begin_; }
+  const TokenTree* end() const { return end_; }
+  const TokenTree& operator[](std::size_t i) const { return begin_[i]; }
+  const TokenTree& front() const { return *begin_; }
+  const TokenTree& back() const { return end_[-1]; }
+
+  // The tokens as a stream (copied from the view on the first call).
+  const TokenStream& stream() const;
+  operator const TokenStream&() const { return stream(); }  // implicit: reads as the stream
+
+ private:
+  std::shared_ptr<const void> keep_;
+  const TokenTree* begin_ = nullptr;
+  const TokenTree* end_ = nullptr;
+  mutable std::shared_ptr<const TokenStream> stream_;
+};
+
 // An expression; only its tokens are kept (the parser checked its grammar).
 struct Expr {
   TokenStream tokens;
@@ -30,7 +64,7 @@ struct Type;
 struct GenericArgument {
   enum class Kind { Lifetime, Type, Const, AssocType, AssocConst, Constraint };
   Kind kind = Kind::Type;
-  TokenStream tokens;
+  TokenSlice tokens;
   std::optional<Box<Type>> type;  // Kind::Type only
 };
 
@@ -68,8 +102,8 @@ enum class TypeKind {
 // A declared type.
 struct Type {
   TypeKind kind = TypeKind::Infer;
-  TokenStream tokens;  // as written (an invisible group is one Group token)
-  TypePath path;       // TypeKind::Path
+  TokenSlice tokens;  // as written (an invisible group is one Group token), shared with nested types
+  TypePath path;      // TypeKind::Path
   // Tuple: its elements. Group, Paren, Reference, Ptr, Slice, Array: the one inner type.
   std::vector<Type> elems;
 };

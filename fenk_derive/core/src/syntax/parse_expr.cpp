@@ -475,7 +475,7 @@ Status parse_unary(ParseStream& in, ExprContext ctx) {
 // `min_prec` are left to the caller.
 Status parse_expr_bp(ParseStream& in, ExprContext ctx, Prec min_prec) {
   DepthGuard guard(in);
-  if (guard.exceeded()) return error_at_next(in, ParseMessage::TooDeeplyNested);
+  if (guard.exceeded()) return guard.error();
   // `..` with no end binds nothing tighter after it.
   bool open_range = false;
   if (peek_range_op(in)) {

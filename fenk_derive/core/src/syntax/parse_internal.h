@@ -31,7 +31,7 @@ namespace fenk::syntax::detail {
   X(ChainedComparison, "comparison operators cannot be chained")                       \
   X(ChainedRange, "range operators cannot be chained")                                 \
   X(UnexpectedToken, "unexpected token")                                               \
-  X(TooDeeplyNested, "too deeply nested")
+  X(TooDeeplyNested, "too deeply nested (more than {} levels)")
 
 enum class ParseMessage {
 #define FENK_X(name, text) name,
@@ -46,18 +46,19 @@ std::string parse_message(ParseMessage message, std::string_view arg = {});
 // An error with `message` at the stream's next token (or its end span).
 SpannedError error_at_next(const ParseStream& in, ParseMessage message, std::string_view arg = {});
 
-// How deep construct parsers may nest (types in types, expressions in expressions, groups in
-// groups): past it the parse fails instead of exhausting the stack.
-inline constexpr int kMaxDepth = 128;
-
-// Counts one level of nesting on `in` for the guard's lifetime.
+// Counts one level of nesting on `in` for the guard's lifetime; past the nesting limit in
+// effect (parser.h) the parse fails at the token that crossed it, instead of exhausting the
+// stack.
 class DepthGuard {
  public:
   explicit DepthGuard(ParseStream& in) : in_(in) { ++in_.depth; }
   ~DepthGuard() { --in_.depth; }
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
-  bool exceeded() const { return in_.depth > kMaxDepth; }
+  // Past the limit; notes the crossing for the limit's scope.
+  bool exceeded() const;
+  // The nesting-limit error at the stream's next token.
+  SpannedError error() const;
 
  private:
   ParseStream& in_;
@@ -72,8 +73,11 @@ bool peek_op(const ParseStream& in, std::string_view op, std::size_t n = 0);
 void take_op(ParseStream& in, std::string_view op);
 // `::` comes next.
 bool peek_path_sep(const ParseStream& in, std::size_t n = 0);
-// A lifetime `'a` comes next (a `'` punct and an identifier).
+// A lifetime comes `n` tokens ahead: `'a` (a `'` punct and an identifier), or an invisible
+// group around one (a macro's `$l:lifetime`).
 bool peek_lifetime(const ParseStream& in, std::size_t n = 0);
+// How many tokens that lifetime takes: 2, 1 for the group, 0 when there is none.
+std::size_t lifetime_width(const ParseStream& in, std::size_t n = 0);
 // Consumes a lifetime: "expected lifetime".
 Status parse_lifetime(ParseStream& in);
 // An identifier that may start a path segment: not a keyword, or `self`, `Self`, `super`,

@@ -66,7 +66,7 @@ Result<TokenStream> parse_visibility(ParseStream& in) {
   const std::size_t start = in.position();
   if (in.peek_group(Delimiter::None)) {
     detail::DepthGuard guard(in);
-    if (guard.exceeded()) return error_at_next(in, ParseMessage::TooDeeplyNested);
+    if (guard.exceeded()) return guard.error();
     const TokenTree& group = *in.peek();
     ParseStream inner = group_stream(in, group);
     FENK_ASSIGN(TokenStream vis, parse_visibility(inner));
@@ -83,9 +83,25 @@ Result<TokenStream> parse_visibility(ParseStream& in) {
   return in.tokens_since(start);
 }
 
-// The default of a const parameter: `3`, `-1`, `{ N + 1 }`, `M`.
+// `tokens` without the invisible groups that hold nothing else (a macro's fragment), each
+// token keeping its own span; other tokens unchanged.
+TokenStream without_invisible_groups(TokenStream tokens) {
+  while (tokens.size() == 1 && tokens.front().is_group(Delimiter::None)) {
+    TokenStream inner = std::move(tokens.front().stream);
+    tokens = std::move(inner);
+  }
+  return tokens;
+}
+
+// The default of a const parameter: `3`, `-1`, `{ N + 1 }`, `M`, or a macro's fragment (`$n`
+// of `$n:literal`, `$e:expr`, `$b:block`), which arrives in an invisible group that the
+// compiler has parsed already.
 Status parse_const_default(ParseStream& in) {
   if (in.peek_group(Delimiter::Brace)) return detail::parse_block(in);
+  if (in.peek_group(Delimiter::None) && !in.peek()->stream.empty()) {
+    in.next();
+    return {};
+  }
   if (peek_op(in, "-") && in.peek_literal(1)) {
     in.next();
     in.next();
@@ -109,7 +125,7 @@ Result<GenericParam> parse_generic_param(ParseStream& in) {
   if (peek_lifetime(in)) {
     param.kind = GenericParam::Kind::Lifetime;
     FENK_TRY(detail::parse_lifetime(in));
-    param.name = in.tokens_since(start);
+    param.name = without_invisible_groups(in.tokens_since(start));
     if (peek_colon(in)) {
       in.next();
       start = in.position();
@@ -331,7 +347,13 @@ Result<Attribute> ParseStream::parse_outer_attribute() {
 
 // #[attrs] pub struct S<T> where T: X { .. }  |  enum E { .. }  |  union U { .. }
 Result<ParsedInput> parse_derive_input(const TokenStream& tokens) {
-  ParseStream in(tokens, call_site);
+  return parse_derive_input(std::make_shared<const TokenStream>(tokens));
+}
+
+Result<ParsedInput> parse_derive_input(std::shared_ptr<const TokenStream> tokens) {
+  // Every type's tokens view these, so that nested types cost no copy of what lies below them.
+  const TokenStream& all = *tokens;
+  ParseStream in(all, call_site, std::move(tokens));
   ParsedInput input;
   FENK_ASSIGN(input.attrs, parse_outer_attributes(in));
   FENK_ASSIGN(input.vis, parse_visibility(in));

@@ -69,27 +69,17 @@ Status parse_qself_inner(ParseStream& in, TypePath& path) {
   return {};
 }
 
-// The position just past the `<...>` that opens `n` tokens ahead. Generic arguments hold no
-// unbalanced `<` or `>` outside groups except the `>` of `->`.
-std::size_t skip_angle_brackets(const ParseStream& in, std::size_t n) {
-  int open = 0;
-  for (const TokenTree* t = in.peek(n); t != nullptr; t = in.peek(++n)) {
-    if (t->is_punct('<')) {
-      ++open;
-    } else if (t->is_punct('>') && !(n > 0 && peek_op(in, "->", n - 1))) {
-      if (--open == 0) return n + 1;
-    }
-  }
-  return n;
-}
-
-// `Item =`, `Item<'a> =` or `Item:` (an associated item constraint) comes next.
-bool peek_assoc_item_name(const ParseStream& in) {
+// An identifier that may name an associated item (`Item = T`, `Item<'a>: Clone`) or start a
+// type path (`T`, `Vec<T>`): no keyword, and no `::` or `(` after it, which only a path takes.
+bool peek_assoc_item_candidate(const ParseStream& in) {
   const TokenTree* t = in.peek();
   if (t == nullptr || !t->is_ident() || (!t->raw && is_keyword(t->text))) return false;
-  std::size_t n = 1;
-  if (in.peek_punct('<', 1)) n = skip_angle_brackets(in, 1);
-  return peek_op(in, "=", n) || peek_colon(in, n);
+  return !peek_path_sep(in, 1) && !in.peek_group(Delimiter::Parenthesis, 1);
+}
+
+// `<` opening generic arguments after a segment (not `<=` or `<<=`).
+bool peek_args_open(const ParseStream& in) {
+  return in.peek_punct('<') && !peek_op(in, "<=") && !peek_op(in, "<<=");
 }
 
 // `(A, B) -> C` of `Fn(A, B) -> C`, the group next
@@ -103,6 +93,8 @@ Status parse_parenthesized_args(ParseStream& in) {
   return {};
 }
 
+Status parse_path_type_rest(ParseStream& in, Type& ty, bool allow_plus);
+
 // One generic argument:
 //   'a
 //   T  |  Vec<T>  |  &'a str
@@ -112,17 +104,24 @@ Status parse_parenthesized_args(ParseStream& in) {
 Result<GenericArgument> parse_generic_argument(ParseStream& in) {
   const std::size_t start = in.position();
   GenericArgument arg;
-  if (peek_lifetime(in) && !peek_plus_at(in, 2)) {
-    in.next();
-    in.next();
+  if (peek_lifetime(in) && !peek_plus_at(in, lifetime_width(in))) {
+    FENK_TRY(parse_lifetime(in));
     arg.kind = GenericArgument::Kind::Lifetime;
   } else if (peek_const_arg(in)) {
     FENK_TRY(parse_const_arg(in));
     arg.kind = GenericArgument::Kind::Const;
-  } else if (peek_assoc_item_name(in)) {
-    in.next();
-    std::vector<GenericArgument> own_args;
-    if (in.peek_punct('<')) FENK_TRY(parse_angle_bracketed_args(in, own_args));
+  } else if (peek_assoc_item_candidate(in)) {
+    // The name and its arguments are read once: what follows them says whether they named an
+    // associated item or began a type (looking ahead over the arguments instead would make
+    // nested arguments quadratic).
+    DepthGuard guard(in);
+    if (guard.exceeded()) return guard.error();
+    PathSegment segment;
+    segment.ident = in.next();
+    if (peek_args_open(in)) {
+      segment.arguments = PathSegment::Arguments::AngleBracketed;
+      FENK_TRY(parse_angle_bracketed_args(in, segment.args));
+    }
     if (peek_op(in, "=")) {
       in.next();
       if (peek_const_arg(in)) {
@@ -137,7 +136,13 @@ Result<GenericArgument> parse_generic_argument(ParseStream& in) {
       FENK_TRY(parse_bounds(in));
       arg.kind = GenericArgument::Kind::Constraint;
     } else {
-      return error_at_next(in, ParseMessage::ExpectedGenericArgument);
+      Type ty;
+      ty.kind = TypeKind::Path;
+      ty.path.segments.push_back(std::move(segment));
+      FENK_TRY(parse_path_type_rest(in, ty, true));
+      ty.tokens = in.slice_since(start);
+      arg.kind = GenericArgument::Kind::Type;
+      arg.type = Box<Type>(std::move(ty));
     }
   } else {
     if (in.at_end() || in.peek_punct(',') || in.peek_punct('>')) {
@@ -147,7 +152,7 @@ Result<GenericArgument> parse_generic_argument(ParseStream& in) {
     arg.kind = GenericArgument::Kind::Type;
     arg.type = Box<Type>(std::move(ty));
   }
-  arg.tokens = in.tokens_since(start);
+  arg.tokens = in.slice_since(start);
   return arg;
 }
 
@@ -165,7 +170,7 @@ Status parse_type_path_segment(ParseStream& in, TypePath& path) {
     take_op(in, "::");
     segment.arguments = PathSegment::Arguments::AngleBracketed;
     FENK_TRY(parse_angle_bracketed_args(in, segment.args));
-  } else if (in.peek_punct('<') && !peek_op(in, "<=") && !peek_op(in, "<<=")) {
+  } else if (peek_args_open(in)) {
     segment.arguments = PathSegment::Arguments::AngleBracketed;
     FENK_TRY(parse_angle_bracketed_args(in, segment.args));
   } else if (in.peek_group(Delimiter::Parenthesis)) {
@@ -201,8 +206,7 @@ Status parse_precise_capture(ParseStream& in) {
   in.next();
   while (!in.peek_punct('>')) {
     if (peek_lifetime(in)) {
-      in.next();
-      in.next();
+      FENK_TRY(parse_lifetime(in));
     } else {
       FENK_TRY(in.parse_any_ident());
     }
@@ -219,7 +223,7 @@ Result<int> parse_bound_list(ParseStream& in, bool allow_plus);
 // (also bounds in an invisible group: a macro's `$b:path`)
 Status parse_bound(ParseStream& in) {
   DepthGuard guard(in);
-  if (guard.exceeded()) return error_at_next(in, ParseMessage::TooDeeplyNested);
+  if (guard.exceeded()) return guard.error();
   if (peek_lifetime(in)) return parse_lifetime(in);
   if (in.peek_group(Delimiter::None)) {
     ParseStream inner = group_stream(in, in.next());
@@ -377,6 +381,16 @@ Status parse_path_type(ParseStream& in, Type& ty, bool allow_plus) {
     return parse_type_path_segments(in, ty.path);
   }
   FENK_TRY(parse_path(in, ty.path));
+  return parse_path_type_rest(in, ty, allow_plus);
+}
+
+// What may follow a type path's first segment (already in `ty.path`): more segments, a
+// macro's `!(..)`, or `+ Bounds` making it a trait object.
+Status parse_path_type_rest(ParseStream& in, Type& ty, bool allow_plus) {
+  while (peek_path_sep(in) && !in.peek_punct('<', 2)) {
+    take_op(in, "::");
+    FENK_TRY(parse_type_path_segment(in, ty.path));
+  }
   bool plain = true;
   for (const PathSegment& segment : ty.path.segments)
     plain = plain && segment.arguments == PathSegment::Arguments::None;
@@ -404,7 +418,7 @@ Status parse_path_type(ParseStream& in, Type& ty, bool allow_plus) {
 // |  an invisible group around a type
 Result<Type> parse_type_with(ParseStream& in, bool allow_plus) {
   DepthGuard guard(in);
-  if (guard.exceeded()) return error_at_next(in, ParseMessage::TooDeeplyNested);
+  if (guard.exceeded()) return guard.error();
   const std::size_t start = in.position();
   const TokenTree* t = in.peek();
   if (t == nullptr) return error_at_next(in, ParseMessage::ExpectedType);
@@ -481,7 +495,7 @@ Result<Type> parse_type_with(ParseStream& in, bool allow_plus) {
       }
       break;
   }
-  ty.tokens = in.tokens_since(start);
+  ty.tokens = in.slice_since(start);
   return ty;
 }
 

@@ -15,59 +15,14 @@ namespace {
 // Rust 2021's strict and reserved keywords, and `_`: none may stand as a bare identifier.
 // clang-format off
 #define FENK_RUST_KEYWORDS(X) \
-  X("as")                     \
-  X("async")                  \
-  X("await")                  \
-  X("break")                  \
-  X("const")                  \
-  X("continue")               \
-  X("crate")                  \
-  X("dyn")                    \
-  X("else")                   \
-  X("enum")                   \
-  X("extern")                 \
-  X("false")                  \
-  X("fn")                     \
-  X("for")                    \
-  X("if")                     \
-  X("impl")                   \
-  X("in")                     \
-  X("let")                    \
-  X("loop")                   \
-  X("match")                  \
-  X("mod")                    \
-  X("move")                   \
-  X("mut")                    \
-  X("pub")                    \
-  X("ref")                    \
-  X("return")                 \
-  X("Self")                   \
-  X("self")                   \
-  X("static")                 \
-  X("struct")                 \
-  X("super")                  \
-  X("trait")                  \
-  X("true")                   \
-  X("type")                   \
-  X("unsafe")                 \
-  X("use")                    \
-  X("where")                  \
-  X("while")                  \
-  /* reserved */              \
-  X("abstract")               \
-  X("become")                 \
-  X("box")                    \
-  X("do")                     \
-  X("final")                  \
-  X("macro")                  \
-  X("override")               \
-  X("priv")                   \
-  X("try")                    \
-  X("typeof")                 \
-  X("unsized")                \
-  X("virtual")                \
-  X("yield")                  \
-  X("_")
+  X("as") X("async") X("await") X("break") X("const") X("continue") X("crate") X("dyn") X("else") \
+  X("enum") X("extern") X("false") X("fn") X("for") X("if") X("impl") X("in") X("let") X("loop") \
+  X("match") X("mod") X("move") X("mut") X("pub") X("ref") X("return") X("Self") X("self") \
+  X("static") X("struct") X("super") X("trait") X("true") X("type") X("unsafe") X("use") X("where") \
+  X("while") \
+  /* reserved */ \
+  X("abstract") X("become") X("box") X("do") X("final") X("macro") X("override") X("priv") X("try") \
+  X("typeof") X("unsized") X("virtual") X("yield") X("_")
 // clang-format on
 
 constexpr std::string_view kKeywords[] = {
@@ -84,6 +39,42 @@ constexpr std::string_view kCompoundOperators[] = {
 
 }  // namespace
 
+namespace {
+
+// The state of the innermost NestingLimitScope of this thread. Per thread, so that derive
+// calls on different threads share nothing.
+struct NestingLimitState {
+  int limit = kMaxNestingDepth;
+  bool crossed = false;
+};
+thread_local NestingLimitState nesting_state;
+
+}  // namespace
+
+NestingLimitScope::NestingLimitScope(int limit)
+    : saved_limit_(nesting_state.limit), saved_crossed_(nesting_state.crossed) {
+  nesting_state = NestingLimitState{limit, false};
+}
+
+NestingLimitScope::~NestingLimitScope() {
+  nesting_state = NestingLimitState{saved_limit_, saved_crossed_};
+}
+
+bool NestingLimitScope::crossed() const {
+  return nesting_state.crossed;
+}
+
+int nesting_limit() {
+  return nesting_state.limit;
+}
+
+bool is_nesting_limit_error(const SpannedError& error) {
+  const std::string_view tmpl = detail::parse_message_template(ParseMessage::TooDeeplyNested);
+  const std::string_view head = tmpl.substr(0, tmpl.find("{}"));
+  return !error.messages.empty() &&
+         std::string_view(error.messages.front().message).substr(0, head.size()) == head;
+}
+
 bool is_keyword(std::string_view text) {
   for (std::string_view keyword : kKeywords) {
     if (keyword == text) return true;
@@ -93,6 +84,9 @@ bool is_keyword(std::string_view text) {
 
 ParseStream::ParseStream(const TokenStream& tokens, SpanId end_span)
     : tokens_(&tokens), end_span_(end_span) {}
+
+ParseStream::ParseStream(const TokenStream& tokens, SpanId end_span, std::shared_ptr<const void> keep)
+    : tokens_(&tokens), keep_(std::move(keep)), end_span_(end_span) {}
 
 const TokenTree* ParseStream::peek(std::size_t n) const {
   const std::size_t at = pos_ + n;
@@ -135,6 +129,12 @@ TokenStream ParseStream::tokens_since(std::size_t start) const {
   if (start > pos_) throw InternalError("ParseStream::tokens_since after the current position");
   return TokenStream(tokens_->begin() + static_cast<std::ptrdiff_t>(start),
                      tokens_->begin() + static_cast<std::ptrdiff_t>(pos_));
+}
+
+TokenSlice ParseStream::slice_since(std::size_t start) const {
+  if (start > pos_) throw InternalError("ParseStream::slice_since after the current position");
+  if (!keep_) return TokenSlice(tokens_since(start));
+  return TokenSlice(keep_, tokens_->data() + start, tokens_->data() + pos_);
 }
 
 SpanId ParseStream::current_span() const {
@@ -180,14 +180,16 @@ Result<Expr> ParseStream::parse_expr() {
 }
 
 Result<Type> parse_type_from(const TokenStream& tokens) {
-  ParseStream in(tokens, call_site);
+  auto kept = std::make_shared<const TokenStream>(tokens);
+  ParseStream in(*kept, call_site, kept);
   FENK_ASSIGN(Type ty, in.parse_type());
   if (!in.at_end()) return detail::error_at_next(in, ParseMessage::UnexpectedToken);
   return ty;
 }
 
 Result<Expr> parse_expr_from(const TokenStream& tokens) {
-  ParseStream in(tokens, call_site);
+  auto kept = std::make_shared<const TokenStream>(tokens);
+  ParseStream in(*kept, call_site, kept);
   FENK_ASSIGN(Expr expr, in.parse_expr());
   if (!in.at_end()) return detail::error_at_next(in, ParseMessage::UnexpectedToken);
   return expr;
@@ -214,6 +216,16 @@ std::string parse_message(ParseMessage message, std::string_view arg) {
   out.append(arg);
   out.append(tmpl.substr(mark + 2));
   return out;
+}
+
+bool DepthGuard::exceeded() const {
+  if (in_.depth <= nesting_state.limit) return false;
+  nesting_state.crossed = true;
+  return true;
+}
+
+SpannedError DepthGuard::error() const {
+  return error_at_next(in_, ParseMessage::TooDeeplyNested, std::to_string(nesting_state.limit));
 }
 
 SpannedError error_at_next(const ParseStream& in, ParseMessage message, std::string_view arg) {
@@ -247,16 +259,36 @@ bool peek_path_sep(const ParseStream& in, std::size_t n) {
   return t != nullptr && t->is_punct(':') && t->spacing == Spacing::Joint && in.peek_punct(':', n + 1);
 }
 
-bool peek_lifetime(const ParseStream& in, std::size_t n) {
-  const TokenTree* quote = in.peek(n);
-  const TokenTree* name = in.peek(n + 1);
+namespace {
+
+bool is_lifetime_pair(const TokenTree* quote, const TokenTree* name) {
   return quote != nullptr && quote->is_punct('\'') && name != nullptr && name->is_ident();
 }
 
+// An invisible group (or groups, one inside the other) around exactly one lifetime.
+bool is_lifetime_group(const TokenTree& token) {
+  const TokenTree* t = &token;
+  while (t->is_group(Delimiter::None) && t->stream.size() == 1) t = &t->stream.front();
+  return t->is_group(Delimiter::None) && t->stream.size() == 2 &&
+         is_lifetime_pair(&t->stream[0], &t->stream[1]);
+}
+
+}  // namespace
+
+std::size_t lifetime_width(const ParseStream& in, std::size_t n) {
+  const TokenTree* first = in.peek(n);
+  if (is_lifetime_pair(first, in.peek(n + 1))) return 2;
+  return first != nullptr && is_lifetime_group(*first) ? 1 : 0;
+}
+
+bool peek_lifetime(const ParseStream& in, std::size_t n) {
+  return lifetime_width(in, n) > 0;
+}
+
 Status parse_lifetime(ParseStream& in) {
-  if (!peek_lifetime(in)) return error_at_next(in, ParseMessage::ExpectedLifetime);
-  in.next();
-  in.next();
+  const std::size_t width = lifetime_width(in, 0);
+  if (width == 0) return error_at_next(in, ParseMessage::ExpectedLifetime);
+  for (std::size_t i = 0; i < width; ++i) in.next();
   return {};
 }
 
@@ -267,7 +299,7 @@ bool is_path_segment_ident(const TokenTree& token) {
 }
 
 ParseStream group_stream(const ParseStream& parent, const TokenTree& group) {
-  ParseStream inner(group.stream, group.span);
+  ParseStream inner(group.stream, group.span, parent.keep());
   inner.depth = parent.depth;
   return inner;
 }

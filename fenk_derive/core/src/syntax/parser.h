@@ -5,6 +5,7 @@
 //   "expected an expression", "expected type", "unexpected end of input", ...
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +17,46 @@ namespace fenk::syntax {
 // identifier): as, async, await, break, const, ... , `Self`, `self`, `super`, ...
 bool is_keyword(std::string_view text);
 
+// How many levels construct parsers nest (types in types, expressions in expressions, bounds
+// and invisible groups) on a stack sized for it (lib.h): deeper input fails with
+// "too deeply nested (more than <n> levels)" at the token that crossed the limit.
+inline constexpr int kMaxNestingDepth = 2048;
+// The limit on a stack of unknown size (the compiler's): real code stays below it, and input
+// that crosses it is parsed again on a stack of its own with kMaxNestingDepth.
+inline constexpr int kInlineNestingDepth = 128;
+
+// Sets the nesting limit for the parses this thread runs while the scope lives (outside any,
+// kMaxNestingDepth), and notes whether one of them crossed it. Scopes nest; each restores
+// what it found.
+class NestingLimitScope {
+ public:
+  explicit NestingLimitScope(int limit);
+  ~NestingLimitScope();
+  NestingLimitScope(const NestingLimitScope&) = delete;
+  NestingLimitScope& operator=(const NestingLimitScope&) = delete;
+  // A parse under this scope crossed its limit.
+  bool crossed() const;
+
+ private:
+  int saved_limit_;
+  bool saved_crossed_;
+};
+
+// The nesting limit in effect on this thread.
+int nesting_limit();
+
+// The error is the nesting limit's: a caller that replaces a parse error with a message of
+// its own keeps this one, so the user learns the real reason.
+bool is_nesting_limit_error(const SpannedError& error);
+
 class ParseStream {
  public:
   // `tokens` must outlive the stream. `end_span` is where "unexpected end of input"-style
   // errors point when the stream is exhausted (the enclosing group's span, or the call site).
   ParseStream(const TokenStream& tokens, SpanId end_span);
+  // The same over tokens that `keep` keeps alive: slices taken from this stream, and from
+  // streams over its groups, view them instead of copying.
+  ParseStream(const TokenStream& tokens, SpanId end_span, std::shared_ptr<const void> keep);
 
   bool at_end() const { return pos_ >= tokens_->size(); }
   // The token `n` ahead, or null past the end.
@@ -37,6 +73,10 @@ class ParseStream {
   void reset(std::size_t pos) { pos_ = pos; }
   // Copies of the tokens from position `start` up to the current position.
   TokenStream tokens_since(std::size_t start) const;
+  // The same tokens as a slice: a view when the stream's tokens are kept alive, else a copy.
+  TokenSlice slice_since(std::size_t start) const;
+  // What keeps the tokens alive (null when nothing does).
+  const std::shared_ptr<const void>& keep() const { return keep_; }
   // The span of the next token, or end_span at the end.
   SpanId current_span() const;
   SpanId end_span() const { return end_span_; }
@@ -67,6 +107,7 @@ class ParseStream {
 
  private:
   const TokenStream* tokens_;
+  std::shared_ptr<const void> keep_;
   std::size_t pos_ = 0;
   SpanId end_span_;
 };
@@ -89,6 +130,8 @@ Result<std::vector<T>> ParseStream::parse_terminated(const std::function<Result<
 // identifier, generics (params and where clause) and the body. Fails with the parser's
 // messages at the offending token; trailing tokens after the item fail too.
 Result<ParsedInput> parse_derive_input(const TokenStream& tokens);
+// The same over tokens the result shares (its types view them instead of copying).
+Result<ParsedInput> parse_derive_input(std::shared_ptr<const TokenStream> tokens);
 
 // Parses `tokens` as exactly one type / one expression (tests and the fuzzer).
 Result<Type> parse_type_from(const TokenStream& tokens);

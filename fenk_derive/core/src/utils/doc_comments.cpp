@@ -15,9 +15,12 @@ std::optional<std::string> doc_value(const syntax::Attribute& attr) {
   const syntax::TokenTree* ident = attr.single_ident();
   if (ident == nullptr || !ident->is_ident("doc")) return std::nullopt;
   if (attr.meta != syntax::Attribute::Meta::NameValue) return std::nullopt;
-  const syntax::TokenStream& value = attr.value.tokens;
-  if (value.size() != 1 || !value.front().is_literal()) return std::nullopt;
-  return syntax::string_literal_value(value.front().text);
+  // A macro's `#[doc = $text]` puts the literal in an invisible group.
+  const syntax::TokenStream* value = &attr.value.tokens;
+  while (value->size() == 1 && value->front().is_group(syntax::Delimiter::None))
+    value = &value->front().stream;
+  if (value->size() != 1 || !value->front().is_literal()) return std::nullopt;
+  return syntax::string_literal_value(value->front().text);
 }
 
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
