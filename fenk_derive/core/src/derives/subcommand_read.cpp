@@ -29,7 +29,7 @@ SpannedError over_variant(const ParsedVariant& v, EnumMessage message) {
   return SpannedError::over(v.span.first, v.span.last, std::string(enum_message_text(message)));
 }
 
-SpannedError tuple_not_supported(const ParsedVariant& v) {
+SpannedError tuple_variant_unsupported(const ParsedVariant& v) {
   return SpannedError::at(call_site, v.ident.ident_as_written() +
                                          std::string(enum_message_text(EnumMessage::TupleEnumsNotSupported)));
 }
@@ -71,7 +71,7 @@ Result<TokenStream> emit_subcommand_arm(const ModelledVariant& v, const TokenTre
       break;
     }
     case FieldsKind::Unnamed:
-      if (!is_single_tuple(variant)) return tuple_not_supported(variant);
+      if (!is_single_tuple(variant)) return tuple_variant_unsupported(variant);
       ctor = quote(call_site, "(<#ty as fenk::FromArgMatches>::from_arg_matches_mut(#matches)?)",
                    {{"ty", variant.fields.fields[0].ty.tokens}, {"matches", matches_ident}});
       break;
@@ -214,7 +214,7 @@ Result<TokenStream> emit_update_arm(const ModelledVariant& v, const syntax::Env&
       break;
     }
     case FieldsKind::Unnamed:
-      if (!is_single_tuple(variant)) return tuple_not_supported(variant);
+      if (!is_single_tuple(variant)) return tuple_variant_unsupported(variant);
       pattern = quote(call_site, "(ref mut __fenk_arg)");
       body = quote(call_site,
                    "fenk::FromArgMatches::update_from_arg_matches_mut(__fenk_arg, __fenk_arg_matches)?");

@@ -17,7 +17,7 @@ std::string SourceMap::describe(SpanId span) const {
 namespace {
 
 // Deeper nesting is refused: every later pass walks groups recursively.
-constexpr std::size_t kMaxGroupDepth = 256;
+constexpr std::size_t kMaxLexDepth = 256;
 constexpr std::size_t kMaxRawStringHashes = 255;
 
 // The characters that make single-character punctuation tokens.
@@ -63,10 +63,10 @@ bool is_blank_char(char32_t c) {
 }
 
 // A non-ASCII character that is not a blank belongs to identifiers.
-bool is_ident_start(char32_t c) {
+bool starts_ident(char32_t c) {
   return c < 0x80 ? is_ascii_ident_start(static_cast<char>(c)) : !is_blank_char(c);
 }
-bool is_ident_continue(char32_t c) {
+bool continues_ident(char32_t c) {
   return c < 0x80 ? is_ascii_ident_start(static_cast<char>(c)) || is_ascii_digit(static_cast<char>(c))
                   : !is_blank_char(c);
 }
@@ -136,13 +136,13 @@ class Lexer {
   void eat_ident_continue() {
     while (!at_end()) {
       const DecodedChar c = char_at(pos_);
-      if (!is_ident_continue(c.code_point)) return;
+      if (!continues_ident(c.code_point)) return;
       bump_n(c.length);
     }
   }
 
   bool at_ident_start(std::size_t ahead = 0) const {
-    return has(ahead) && is_ident_start(char_at(pos_ + ahead).code_point);
+    return has(ahead) && starts_ident(char_at(pos_ + ahead).code_point);
   }
 
   // Ill-formed UTF-8 is refused before lexing, so the lexer reads only whole characters.
@@ -270,13 +270,13 @@ class Lexer {
     }
     if (is_ascii_digit(c)) return number();
     const DecodedChar ch = char_at(pos_);
-    if (is_ident_start(ch.code_point)) return ident_or_prefixed_literal();
+    if (starts_ident(ch.code_point)) return ident_or_prefixed_literal();
     return error_at(here(), "unknown start of token: " + describe_char(ch.code_point));
   }
 
   Status open(Delimiter delimiter, char close) {
     const SourcePos start = here();
-    if (stack_.size() >= kMaxGroupDepth) return error_at(start, "delimiters nested too deeply");
+    if (stack_.size() >= kMaxLexDepth) return error_at(start, "delimiters nested too deeply");
     bump();
     stack_.push_back(Frame{TokenTree::group(delimiter, {}, span_at(start)), close, start});
     return {};
@@ -389,7 +389,7 @@ class Lexer {
     const DecodedChar first = char_at(pos_);
     const bool one_char_literal = peek() != '\\' && peek_at(pos_ + first.length) == '\'';
     const bool starts_number = is_ascii_digit(peek());
-    if (!one_char_literal && (is_ident_start(first.code_point) || starts_number)) {
+    if (!one_char_literal && (starts_ident(first.code_point) || starts_number)) {
       // `'r#name` is a raw lifetime.
       bool raw = false;
       if (peek() == 'r' && peek(1) == '#' && at_ident_start(2)) {

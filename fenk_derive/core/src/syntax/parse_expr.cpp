@@ -117,7 +117,7 @@ Status skip_pattern(ParseStream& in, const std::function<bool(const ParseStream&
   return {};
 }
 
-bool peek_colon(const ParseStream& in) {
+bool peek_lone_colon(const ParseStream& in) {
   return in.peek_punct(':') && !peek_path_sep(in);
 }
 
@@ -177,7 +177,7 @@ Status parse_struct_fields(ParseStream& in) {
       FENK_TRY(parse_expr_in(fields, ExprContext{}));
     } else {
       FENK_TRY(fields.parse_ident());
-      if (peek_colon(fields)) {
+      if (peek_lone_colon(fields)) {
         fields.next();
         FENK_TRY(parse_expr_in(fields, ExprContext{}));
       }
@@ -239,9 +239,9 @@ Status parse_closure(ParseStream& in, ExprContext ctx) {
       while (in.peek_punct('#')) FENK_TRY(in.parse_outer_attribute());
       FENK_TRY(skip_pattern(in, [](const ParseStream& s) {
         const std::string_view op = peek_operator(s);
-        return op == "," || op == "|" || op == "||" || peek_colon(s);
+        return op == "," || op == "|" || op == "||" || peek_lone_colon(s);
       }));
-      if (peek_colon(in)) {
+      if (peek_lone_colon(in)) {
         in.next();
         FENK_TRY(parse_type_with(in, false));
       }
@@ -580,8 +580,8 @@ Status skip_item(ParseStream& in) {
 Status parse_let_statement(ParseStream& in) {
   in.next();
   FENK_TRY(skip_pattern(
-      in, [](const ParseStream& s) { return peek_op(s, "=") || peek_colon(s) || s.peek_punct(';'); }));
-  if (peek_colon(in)) {
+      in, [](const ParseStream& s) { return peek_op(s, "=") || peek_lone_colon(s) || s.peek_punct(';'); }));
+  if (peek_lone_colon(in)) {
     in.next();
     FENK_TRY(parse_type_with(in, true));
   }

@@ -17,7 +17,7 @@ bool peek_plus_at(const ParseStream& in, std::size_t n) {
 }
 
 // `:` that is no `::`.
-bool peek_colon(const ParseStream& in, std::size_t n = 0) {
+bool peek_colon_at(const ParseStream& in, std::size_t n = 0) {
   return in.peek_punct(':', n) && !peek_path_sep(in, n);
 }
 
@@ -131,7 +131,7 @@ Result<GenericArgument> parse_generic_argument(ParseStream& in) {
         FENK_TRY(parse_type_with(in, true));
         arg.kind = GenericArgument::Kind::AssocType;
       }
-    } else if (peek_colon(in)) {
+    } else if (peek_colon_at(in)) {
       in.next();
       FENK_TRY(parse_bounds(in));
       arg.kind = GenericArgument::Kind::Constraint;
@@ -274,7 +274,7 @@ Status parse_bare_fn_param(ParseStream& in) {
   while (in.peek_punct('#')) FENK_TRY(in.parse_outer_attribute());
   const TokenTree* t = in.peek();
   if (t != nullptr && t->is_ident() && (!is_keyword(t->text) || t->raw || t->text == "_") &&
-      peek_colon(in, 1)) {
+      peek_colon_at(in, 1)) {
     in.next();
     in.next();
   }
