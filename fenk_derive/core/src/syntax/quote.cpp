@@ -414,18 +414,19 @@ class TemplateBuilder {
         case PieceKind::RawIdent:
           token.kind = TokenKind::Ident;
           token.raw = piece.kind == PieceKind::RawIdent;
-          token.text.assign(src_.data() + piece.offset, piece.length);
+          // Appending to the fresh, empty text is cheaper than assigning it.
+          token.text.append(src_.data() + piece.offset, piece.length);
           ++i;
           break;
         case PieceKind::Punct:
           token.kind = TokenKind::Punct;
           token.spacing = piece.spacing;
-          token.text.assign(1, src_[piece.offset]);
+          token.text.push_back(src_[piece.offset]);
           ++i;
           break;
         case PieceKind::Literal:
           token.kind = TokenKind::Literal;
-          token.text.assign(src_.data() + piece.offset, piece.length);
+          token.text.append(src_.data() + piece.offset, piece.length);
           ++i;
           break;
         case PieceKind::Group:

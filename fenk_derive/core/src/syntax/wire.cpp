@@ -177,23 +177,33 @@ std::uint8_t class_of(char c) {
   return kClasses[static_cast<unsigned char>(c)];
 }
 
-// Whether an identifier can go into the text; raises for ASCII text that `Ident::new` would
-// refuse. Non-ASCII text and `$crate` travel alone, for the compiler to check.
-bool ident_in_text(const TokenTree& t) {
+// What the output needs of an identifier: whether it can go into the text, and its hash for
+// the table of identifiers built (the same walk over its characters gives both).
+struct IdentCheck {
+  bool in_text;
+  std::uint32_t hash;
+};
+
+// Raises for ASCII text that `Ident::new` would refuse. Non-ASCII text and `$crate` travel
+// alone, for the compiler to check.
+IdentCheck check_ident(const TokenTree& t) {
   const std::string& s = t.text;
   if (s.empty()) throw InternalError("wire: empty identifier");
   std::uint8_t all = 0xFF;
   std::uint8_t any = 0;
+  std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
   for (char c : s) {
-    all &= class_of(c);
-    any |= class_of(c);
+    const std::uint8_t k = class_of(c);
+    all &= k;
+    any |= k;
+    h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
   }
-  if (any & kNonAscii) return false;
-  if (!t.raw && s == "$crate") return false;
+  if (any & kNonAscii) return {false, h};
+  if (s[0] == '$' && !t.raw && s == "$crate") return {false, h};
   bool word = (class_of(s[0]) & kIdentStart) != 0 && (all & kIdentContinue) != 0;
   if (word && t.raw && (s == "_" || s == "crate" || s == "self" || s == "super" || s == "Self")) word = false;
   if (!word) throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
-  return true;
+  return {true, h};
 }
 
 // Per token of the output, in the order `OutputEncoder` walks it.
@@ -269,46 +279,54 @@ class Buffer {
 class OutputEncoder {
  public:
   std::vector<std::uint8_t> run(const TokenStream& tokens) {
+    // Sized for a typical derive up front, so that the walk rarely grows it.
+    marks_.reserve(4096);
+    built_tokens_.reserve(kSeen / 2);
     classify(tokens);
     emit(tokens);
     flush();
     if (text_.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
-    std::vector<std::uint8_t> bytes(4 + text_.size() + instructions_.size());
     const auto n = static_cast<std::uint32_t>(text_.size());
-    bytes[0] = static_cast<std::uint8_t>(n);
-    bytes[1] = static_cast<std::uint8_t>(n >> 8);
-    bytes[2] = static_cast<std::uint8_t>(n >> 16);
-    bytes[3] = static_cast<std::uint8_t>(n >> 24);
-    if (n != 0) std::memcpy(bytes.data() + 4, text_.data(), text_.size());
-    if (instructions_.size() != 0)
-      std::memcpy(bytes.data() + 4 + text_.size(), instructions_.data(), instructions_.size());
+    const std::uint8_t length[4] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                                    static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(4 + text_.size() + instructions_.size());
+    bytes.insert(bytes.end(), length, length + 4);
+    const auto* text = reinterpret_cast<const std::uint8_t*>(text_.data());
+    bytes.insert(bytes.end(), text, text + text_.size());
+    const auto* instructions = reinterpret_cast<const std::uint8_t*>(instructions_.data());
+    bytes.insert(bytes.end(), instructions, instructions + instructions_.size());
     return bytes;
   }
 
  private:
   // Checks every token of `tokens` and of all they hold and sets their flags: each stream
-  // takes its place in `flags_` before the streams inside it, which `emit` walks in the same
+  // takes its place in `marks_` before the streams inside it, which `emit` walks in the same
   // order. Returns whether the whole stream is in the text at the call site. The generators'
   // nesting is bounded by the input's, so the recursion is.
   bool classify(const TokenStream& tokens) {
-    const std::size_t base = flags_.size();
-    flags_.resize(base + tokens.size());
+    const std::size_t base = marks_.size();
+    marks_.resize(base + tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
       if (t.kind != TokenKind::Group) continue;
       const bool whole = classify(t.stream) && t.delimiter != Delimiter::None;
-      flags_[base + i] = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
+      marks_[base + i].flags = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
     }
     // Backwards: a joint punct is in the text only when the punct after it is.
     bool all = true;
     std::uint8_t next_flags = 0;
     for (std::size_t k = tokens.size(); k-- > 0;) {
       const TokenTree& t = tokens[k];
-      std::uint8_t f = flags_[base + k];
+      Mark& mark = marks_[base + k];
+      std::uint8_t f = mark.flags;
       switch (t.kind) {
-        case TokenKind::Ident:
-          f = ident_in_text(t) ? kInText : 0;
+        case TokenKind::Ident: {
+          const IdentCheck check = check_ident(t);
+          f = check.in_text ? kInText : 0;
+          mark.hash = check.hash;
           break;
+        }
         case TokenKind::Literal:
           if (t.text.empty()) throw InternalError("wire: empty literal");
           f = is_single_literal(t.text) ? kInText : 0;
@@ -335,7 +353,7 @@ class OutputEncoder {
           break;
       }
       if (f != 0 && t.kind != TokenKind::Group && t.span == call_site) f |= kCallSite;
-      flags_[base + k] = f;
+      mark.flags = f;
       next_flags = f;
       all = all && (f & kCallSite) != 0;
     }
@@ -355,7 +373,8 @@ class OutputEncoder {
     cursor_ += tokens.size();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
-      const std::uint8_t f = flags_[base + i];
+      const Mark& mark = marks_[base + i];
+      const std::uint8_t f = mark.flags;
       if ((f & kInText) && (t.kind == TokenKind::Group || t.kind == TokenKind::Literal)) {
         write_text(t);
         if (f & kCallSite) {
@@ -369,7 +388,7 @@ class OutputEncoder {
       flush();
       switch (t.kind) {
         case TokenKind::Ident:
-          ident(t);
+          ident(t, mark.hash);
           break;
         case TokenKind::Punct:
           instructions_.tag_and_u32(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
@@ -390,23 +409,24 @@ class OutputEncoder {
     }
   }
 
-  // An identifier as its index when it was built before, else as its text.
-  void ident(const TokenTree& t) {
-    std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
-    for (char c : t.text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  // An identifier as its index when it was built before, else as its text; `h` is its hash
+  // from `check_ident`.
+  void ident(const TokenTree& t, std::uint32_t h) {
     for (std::size_t i = h & (kSeen - 1);; i = (i + 1) & (kSeen - 1)) {
       Seen& slot = seen_[i];
-      if (slot.token == nullptr) {
-        if (built_ < kSeen / 2) slot = Seen{&t, built_};
+      if (slot.index == 0) {
+        if (built_tokens_.size() < kSeen / 2)
+          slot = Seen{h, static_cast<std::uint32_t>(built_tokens_.size() + 1)};
         break;
       }
-      if (slot.token->raw == t.raw && slot.token->text == t.text) {
+      const TokenTree& known = *built_tokens_[slot.index - 1];
+      if (slot.hash == h && known.raw == t.raw && known.text == t.text) {
         instructions_.tag_and_u32(wire::kIdentAgain, t.span);
-        instructions_.u32(slot.index);
+        instructions_.u32(slot.index - 1);
         return;
       }
     }
-    ++built_;
+    built_tokens_.push_back(&t);
     const bool ascii = (flags_of_ident(t) & kNonAscii) == 0;
     instructions_.tag_and_u32(ascii ? (t.raw ? wire::kRawIdent : wire::kIdent)
                                     : (t.raw ? wire::kUncheckedRawIdent : wire::kUncheckedIdent),
@@ -451,19 +471,27 @@ class OutputEncoder {
     }
   }
 
-  std::vector<std::uint8_t> flags_;
+  // Per token, in the order `classify` and `emit` walk them: its flags, and for an
+  // identifier its hash.
+  struct Mark {
+    std::uint32_t hash = 0;
+    std::uint8_t flags = 0;
+  };
+  std::vector<Mark> marks_;
   std::size_t cursor_ = 0;
   Buffer text_;
   Buffer instructions_;
-  // The identifiers built so far, by text: an open-addressing table kept at most half full
-  // (identifiers past that are sent as text each time).
+  // The identifiers built so far, in the order built (an index in this list is what
+  // kIdentAgain sends), and an open-addressing table of them by text, kept at most half full
+  // (identifiers past that are sent as text each time). A slot holds the hash and the index
+  // plus one; 0 marks it empty.
+  std::vector<const TokenTree*> built_tokens_;
   struct Seen {
-    const TokenTree* token = nullptr;
+    std::uint32_t hash = 0;
     std::uint32_t index = 0;
   };
   static constexpr std::size_t kSeen = 2048;
   std::array<Seen, kSeen> seen_{};
-  std::uint32_t built_ = 0;
   std::uint32_t pending_ = 0;
 };
 }  // namespace
