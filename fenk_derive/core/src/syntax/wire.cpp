@@ -279,8 +279,6 @@ class Buffer {
 class OutputEncoder {
  public:
   std::vector<std::uint8_t> run(const TokenStream& tokens) {
-    // Sized for a typical derive up front, so that the walk rarely grows it.
-    marks_.reserve(4096);
     built_tokens_.reserve(kSeen / 2);
     classify(tokens);
     emit(tokens);
@@ -305,8 +303,8 @@ class OutputEncoder {
   // order. Returns whether the whole stream is in the text at the call site. The generators'
   // nesting is bounded by the input's, so the recursion is.
   bool classify(const TokenStream& tokens) {
-    const std::size_t base = marks_.size();
-    marks_.resize(base + tokens.size());
+    const std::size_t base = marks_used_;
+    reserve_marks(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
       if (t.kind != TokenKind::Group) continue;
@@ -319,7 +317,7 @@ class OutputEncoder {
     for (std::size_t k = tokens.size(); k-- > 0;) {
       const TokenTree& t = tokens[k];
       Mark& mark = marks_[base + k];
-      std::uint8_t f = mark.flags;
+      std::uint8_t f = 0;
       switch (t.kind) {
         case TokenKind::Ident: {
           const IdentCheck check = check_ident(t);
@@ -350,6 +348,7 @@ class OutputEncoder {
           break;
         }
         case TokenKind::Group:
+          f = mark.flags;  // set by the forward loop
           break;
       }
       if (f != 0 && t.kind != TokenKind::Group && t.span == call_site) f |= kCallSite;
@@ -358,6 +357,19 @@ class OutputEncoder {
       all = all && (f & kCallSite) != 0;
     }
     return all;
+  }
+
+  // Room for `n` more marks, left unset: `classify` sets each before it is read.
+  void reserve_marks(std::size_t n) {
+    if (marks_capacity_ - marks_used_ < n) {
+      // Sized for a typical derive at first, so that the walk rarely grows it.
+      const std::size_t capacity = std::max<std::size_t>({2 * marks_capacity_, marks_used_ + n, 4096});
+      std::unique_ptr<Mark[]> bigger(new Mark[capacity]);
+      if (marks_used_ != 0) std::memcpy(bigger.get(), marks_.get(), marks_used_ * sizeof(Mark));
+      marks_ = std::move(bigger);
+      marks_capacity_ = capacity;
+    }
+    marks_used_ += n;
   }
 
   void flush() {
@@ -474,10 +486,12 @@ class OutputEncoder {
   // Per token, in the order `classify` and `emit` walk them: its flags, and for an
   // identifier its hash.
   struct Mark {
-    std::uint32_t hash = 0;
-    std::uint8_t flags = 0;
+    std::uint32_t hash;
+    std::uint8_t flags;
   };
-  std::vector<Mark> marks_;
+  std::unique_ptr<Mark[]> marks_;
+  std::size_t marks_used_ = 0;
+  std::size_t marks_capacity_ = 0;
   std::size_t cursor_ = 0;
   Buffer text_;
   Buffer instructions_;
