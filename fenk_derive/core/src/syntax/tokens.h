@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "syntax/result.h"
+#include "syntax/token_pool.h"
 
 namespace fenk::syntax {
 
@@ -18,7 +19,7 @@ enum class Spacing : std::uint8_t { Alone, Joint };
 enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
 
 struct TokenTree;
-using TokenStream = std::vector<TokenTree>;
+using TokenStream = std::vector<TokenTree, PooledAllocator<TokenTree>>;
 
 // Large members first, so a token packs into 64 bytes: streams of them are built, moved and
 // copied throughout every derive call.

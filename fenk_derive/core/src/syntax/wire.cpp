@@ -173,7 +173,7 @@ constexpr std::array<std::uint8_t, 256> kClasses = [] {
   return table;
 }();
 
-std::uint8_t class_of(char c) {
+std::uint8_t output_class_of(char c) {
   return kClasses[static_cast<unsigned char>(c)];
 }
 
@@ -193,14 +193,14 @@ IdentCheck check_ident(const TokenTree& t) {
   std::uint8_t any = 0;
   std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
   for (char c : s) {
-    const std::uint8_t k = class_of(c);
+    const std::uint8_t k = output_class_of(c);
     all &= k;
     any |= k;
     h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
   }
   if (any & kNonAscii) return {false, h};
   if (s[0] == '$' && !t.raw && s == "$crate") return {false, h};
-  bool word = (class_of(s[0]) & kIdentStart) != 0 && (all & kIdentContinue) != 0;
+  bool word = (output_class_of(s[0]) & kIdentStart) != 0 && (all & kIdentContinue) != 0;
   if (word && t.raw && (s == "_" || s == "crate" || s == "self" || s == "super" || s == "Self")) word = false;
   if (!word) throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
   return {true, h};
@@ -330,7 +330,7 @@ class OutputEncoder {
           f = is_single_literal(t.text) ? kInText : 0;
           break;
         case TokenKind::Punct: {
-          if (t.text.size() != 1 || (class_of(t.text[0]) & kPunct) == 0)
+          if (t.text.size() != 1 || (output_class_of(t.text[0]) & kPunct) == 0)
             throw InternalError("wire: `" + t.text + "` is no punctuation character");
           const char c = t.text[0];
           const TokenTree* next = (next_flags & kInText) ? &tokens[k + 1] : nullptr;
@@ -448,7 +448,7 @@ class OutputEncoder {
 
   static std::uint8_t flags_of_ident(const TokenTree& t) {
     std::uint8_t any = 0;
-    for (char c : t.text) any |= class_of(c);
+    for (char c : t.text) any |= output_class_of(c);
     return any;
   }
 
