@@ -187,7 +187,7 @@ struct IdentCheck {
 // Raises for ASCII text that `Ident::new` would refuse. Non-ASCII text and `$crate` travel
 // alone, for the compiler to check.
 IdentCheck check_ident(const TokenTree& t) {
-  const std::string& s = t.text;
+  const TokenText& s = t.text;
   if (s.empty()) throw InternalError("wire: empty identifier");
   std::uint8_t all = 0xFF;
   std::uint8_t any = 0;
@@ -239,7 +239,7 @@ class Buffer {
     end_ = p + n;
   }
   // A length-prefixed text.
-  void text(const std::string& s) {
+  void text(std::string_view s) {
     if (s.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
     char* p = room(4 + s.size());
     store_u32(p, static_cast<std::uint32_t>(s.size()));
