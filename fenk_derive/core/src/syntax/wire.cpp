@@ -161,14 +161,16 @@ constexpr std::uint8_t kIdentStart = 1;
 constexpr std::uint8_t kIdentContinue = 2;
 constexpr std::uint8_t kPunct = 4;
 constexpr std::uint8_t kNonAscii = 8;
+constexpr std::uint8_t kAscii = 16;
 
 constexpr std::array<std::uint8_t, 256> kClasses = [] {
   std::array<std::uint8_t, 256> table{};
-  for (int c = 'a'; c <= 'z'; ++c) table[c] = kIdentStart | kIdentContinue;
-  for (int c = 'A'; c <= 'Z'; ++c) table[c] = kIdentStart | kIdentContinue;
-  table['_'] = kIdentStart | kIdentContinue;
-  for (int c = '0'; c <= '9'; ++c) table[c] = kIdentContinue;
-  for (char c : std::string_view("=<>!~+-*/%^&|@.,;:#$?'")) table[static_cast<unsigned char>(c)] = kPunct;
+  for (int c = 0; c < 0x80; ++c) table[c] = kAscii;
+  for (int c = 'a'; c <= 'z'; ++c) table[c] |= kIdentStart | kIdentContinue;
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] |= kIdentStart | kIdentContinue;
+  table['_'] |= kIdentStart | kIdentContinue;
+  for (int c = '0'; c <= '9'; ++c) table[c] |= kIdentContinue;
+  for (char c : std::string_view("=<>!~+-*/%^&|@.,;:#$?'")) table[static_cast<unsigned char>(c)] |= kPunct;
   for (int c = 0x80; c < 0x100; ++c) table[c] = kNonAscii;
   return table;
 }();
@@ -177,33 +179,21 @@ std::uint8_t output_class_of(char c) {
   return kClasses[static_cast<unsigned char>(c)];
 }
 
-// What the output needs of an identifier: whether it can go into the text, and its hash for
-// the table of identifiers built (the same walk over its characters gives both).
-struct IdentCheck {
-  bool in_text;
-  std::uint32_t hash;
-};
-
-// Raises for ASCII text that `Ident::new` would refuse. Non-ASCII text and `$crate` travel
-// alone, for the compiler to check.
-IdentCheck check_ident(const TokenTree& t) {
+// Whether an identifier can go into the text; raises for ASCII text that `Ident::new` would
+// refuse. Non-ASCII text and `$crate` travel alone, for the compiler to check.
+bool ident_in_text(const TokenTree& t) {
   const TokenText& s = t.text;
   if (s.empty()) throw InternalError("wire: empty identifier");
+  // One AND per character: the ASCII bit survives only if every character is ASCII, the
+  // identifier bit only if every one continues an identifier.
   std::uint8_t all = 0xFF;
-  std::uint8_t any = 0;
-  std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
-  for (char c : s) {
-    const std::uint8_t k = output_class_of(c);
-    all &= k;
-    any |= k;
-    h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  }
-  if (any & kNonAscii) return {false, h};
-  if (s[0] == '$' && !t.raw && s == "$crate") return {false, h};
+  for (char c : s) all &= output_class_of(c);
+  if ((all & kAscii) == 0) return false;
+  if (s[0] == '$' && !t.raw && s == "$crate") return false;
   bool word = (output_class_of(s[0]) & kIdentStart) != 0 && (all & kIdentContinue) != 0;
   if (word && t.raw && (s == "_" || s == "crate" || s == "self" || s == "super" || s == "Self")) word = false;
   if (!word) throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
-  return {true, h};
+  return true;
 }
 
 // Per token of the output, in the order `OutputEncoder` walks it.
@@ -309,22 +299,18 @@ class OutputEncoder {
       const TokenTree& t = tokens[i];
       if (t.kind != TokenKind::Group) continue;
       const bool whole = classify(t.stream) && t.delimiter != Delimiter::None;
-      marks_[base + i].flags = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
+      marks_[base + i] = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
     }
     // Backwards: a joint punct is in the text only when the punct after it is.
     bool all = true;
     std::uint8_t next_flags = 0;
     for (std::size_t k = tokens.size(); k-- > 0;) {
       const TokenTree& t = tokens[k];
-      Mark& mark = marks_[base + k];
       std::uint8_t f = 0;
       switch (t.kind) {
-        case TokenKind::Ident: {
-          const IdentCheck check = check_ident(t);
-          f = check.in_text ? kInText : 0;
-          mark.hash = check.hash;
+        case TokenKind::Ident:
+          f = ident_in_text(t) ? kInText : 0;
           break;
-        }
         case TokenKind::Literal:
           if (t.text.empty()) throw InternalError("wire: empty literal");
           f = is_single_literal(t.text) ? kInText : 0;
@@ -348,11 +334,11 @@ class OutputEncoder {
           break;
         }
         case TokenKind::Group:
-          f = mark.flags;  // set by the forward loop
+          f = marks_[base + k];  // set by the forward loop
           break;
       }
       if (f != 0 && t.kind != TokenKind::Group && t.span == call_site) f |= kCallSite;
-      mark.flags = f;
+      marks_[base + k] = f;
       next_flags = f;
       all = all && (f & kCallSite) != 0;
     }
@@ -364,8 +350,8 @@ class OutputEncoder {
     if (marks_capacity_ - marks_used_ < n) {
       // Sized for a typical derive at first, so that the walk rarely grows it.
       const std::size_t capacity = std::max<std::size_t>({2 * marks_capacity_, marks_used_ + n, 4096});
-      std::unique_ptr<Mark[]> bigger(new Mark[capacity]);
-      if (marks_used_ != 0) std::memcpy(bigger.get(), marks_.get(), marks_used_ * sizeof(Mark));
+      std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[capacity]);
+      if (marks_used_ != 0) std::memcpy(bigger.get(), marks_.get(), marks_used_);
       marks_ = std::move(bigger);
       marks_capacity_ = capacity;
     }
@@ -385,8 +371,7 @@ class OutputEncoder {
     cursor_ += tokens.size();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
-      const Mark& mark = marks_[base + i];
-      const std::uint8_t f = mark.flags;
+      const std::uint8_t f = marks_[base + i];
       if ((f & kInText) && (t.kind == TokenKind::Group || t.kind == TokenKind::Literal)) {
         write_text(t);
         if (f & kCallSite) {
@@ -400,7 +385,7 @@ class OutputEncoder {
       flush();
       switch (t.kind) {
         case TokenKind::Ident:
-          ident(t, mark.hash);
+          ident(t);
           break;
         case TokenKind::Punct:
           instructions_.tag_and_u32(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
@@ -421,9 +406,10 @@ class OutputEncoder {
     }
   }
 
-  // An identifier as its index when it was built before, else as its text; `h` is its hash
-  // from `check_ident`.
-  void ident(const TokenTree& t, std::uint32_t h) {
+  // An identifier as its index when it was built before, else as its text.
+  void ident(const TokenTree& t) {
+    std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
+    for (char c : t.text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     for (std::size_t i = h & (kSeen - 1);; i = (i + 1) & (kSeen - 1)) {
       Seen& slot = seen_[i];
       if (slot.index == 0) {
@@ -483,13 +469,8 @@ class OutputEncoder {
     }
   }
 
-  // Per token, in the order `classify` and `emit` walk them: its flags, and for an
-  // identifier its hash.
-  struct Mark {
-    std::uint32_t hash;
-    std::uint8_t flags;
-  };
-  std::unique_ptr<Mark[]> marks_;
+  // The flags of every token, in the order `classify` and `emit` walk them.
+  std::unique_ptr<std::uint8_t[]> marks_;
   std::size_t marks_used_ = 0;
   std::size_t marks_capacity_ = 0;
   std::size_t cursor_ = 0;
