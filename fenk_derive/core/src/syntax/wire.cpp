@@ -74,9 +74,17 @@ class Reader {
   }
 
   bool text(std::string& out) {
+    std::string_view view;
+    if (!text(view)) return false;
+    out.assign(view);
+    return true;
+  }
+
+  // The same, viewing the bytes in place.
+  bool text(std::string_view& out) {
     std::uint32_t len = 0;
     if (!u32(len) || remaining() < len) return false;
-    out.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), len);
+    out = std::string_view(reinterpret_cast<const char*>(bytes_.data() + pos_), len);
     pos_ += len;
     return true;
   }
@@ -516,10 +524,14 @@ Result<TokenStream> decode_tokens(std::span<const std::uint8_t> bytes, std::size
     switch (tag) {
       case wire::kIdent:
       case wire::kRawIdent: {
-        std::string text;
+        std::string_view text;
         if (!r.text(text)) return malformed("truncated identifier");
         if (text.empty() || !is_utf8(text)) return malformed("identifier text is empty or not UTF-8");
-        open.back().stream.push_back(TokenTree::ident(std::move(text), span, tag == wire::kRawIdent));
+        TokenTree& t = open.back().stream.emplace_back();
+        t.kind = TokenKind::Ident;
+        t.span = span;
+        t.raw = tag == wire::kRawIdent;
+        t.text.assign(text.data(), text.size());
         break;
       }
       case wire::kPunctAlone:
@@ -533,10 +545,13 @@ Result<TokenStream> decode_tokens(std::span<const std::uint8_t> bytes, std::size
         break;
       }
       case wire::kLiteral: {
-        std::string text;
+        std::string_view text;
         if (!r.text(text)) return malformed("truncated literal");
         if (text.empty() || !is_utf8(text)) return malformed("literal text is empty or not UTF-8");
-        open.back().stream.push_back(TokenTree::literal(std::move(text), span));
+        TokenTree& t = open.back().stream.emplace_back();
+        t.kind = TokenKind::Literal;
+        t.span = span;
+        t.text.assign(text.data(), text.size());
         break;
       }
       case wire::kOpenParenthesis:
