@@ -585,9 +585,14 @@ TokenTree integer_literal(std::uint64_t value, std::string_view suffix, SpanId s
 }
 
 TokenTree ident(std::string_view text, SpanId span) {
-  if (text.size() > 2 && text.substr(0, 2) == "r#")
-    return TokenTree::ident(std::string(text.substr(2)), span, true);
-  return TokenTree::ident(std::string(text), span);
+  TokenTree t;
+  t.kind = TokenKind::Ident;
+  t.span = span;
+  t.raw = text.size() > 2 && text.substr(0, 2) == "r#";
+  if (t.raw) text.remove_prefix(2);
+  // Straight into the token's text, with no string in between.
+  t.text.assign(text.data(), text.size());
+  return t;
 }
 
 }  // namespace fenk::syntax

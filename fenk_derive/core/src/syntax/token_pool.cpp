@@ -23,14 +23,14 @@ constexpr bool kPoolBlocks = true;
 #endif
 
 // Size classes: multiples of 64 bytes (one token) up to 8 tokens, then 16, 32 and 64 tokens;
-// larger blocks are not cached. The caps bound what a thread keeps to under 1 MiB.
+// larger blocks are not cached. A thread keeps at most kCachedBytes, about four times what a
+// derive of ten documented fields has in use at its peak.
 constexpr std::size_t kTokenBytes = 64;
 constexpr std::size_t kSizeClasses = 11;
 constexpr std::array<std::size_t, kSizeClasses> kSizeClassBytes = {
     1 * kTokenBytes, 2 * kTokenBytes, 3 * kTokenBytes,  4 * kTokenBytes,  5 * kTokenBytes, 6 * kTokenBytes,
     7 * kTokenBytes, 8 * kTokenBytes, 16 * kTokenBytes, 32 * kTokenBytes, 64 * kTokenBytes};
-constexpr std::array<std::uint32_t, kSizeClasses> kSizeClassCap = {256, 256, 256, 256, 256, 256,
-                                                                   256, 256, 32,  32,  32};
+constexpr std::size_t kCachedBytes = std::size_t{1} << 20;
 constexpr std::size_t kNoSizeClass = kSizeClasses;
 
 std::size_t size_class_of(std::size_t bytes) {
@@ -49,8 +49,8 @@ struct CachedBlock {
 // thread-local and static objects are destroyed; `BlockCacheReleaser` empties it at thread exit.
 struct BlockCache {
   std::array<CachedBlock*, kSizeClasses> heads;
-  std::array<std::uint32_t, kSizeClasses> counts;
-  bool releaser_armed;  // `block_cache_releaser` will empty the block_cache when the thread exits
+  std::size_t bytes;    // held in all the lists
+  bool releaser_armed;  // `block_cache_releaser` will empty the lists when the thread exits
   bool gone;            // emptied at thread exit: blocks go straight to operator delete
 };
 
@@ -66,7 +66,7 @@ struct BlockCacheReleaser {
         head = next;
       }
     }
-    block_cache.counts = {};
+    block_cache.bytes = 0;
     block_cache.gone = true;
   }
 };
@@ -81,7 +81,7 @@ void* allocate(std::size_t bytes) {
   BlockCache& c = block_cache;
   if (CachedBlock* block = c.heads[k]) {
     c.heads[k] = block->next;
-    --c.counts[k];
+    c.bytes -= kSizeClassBytes[k];
     return block;
   }
   return ::operator new(kSizeClassBytes[k]);
@@ -92,15 +92,15 @@ void deallocate(void* block, std::size_t bytes) noexcept {
   const std::size_t k = kPoolBlocks ? size_class_of(bytes) : kNoSizeClass;
   if (k != kNoSizeClass) {
     BlockCache& c = block_cache;
-    if (c.counts[k] < kSizeClassCap[k] && !c.gone) {
+    if (c.bytes + kSizeClassBytes[k] <= kCachedBytes && !c.gone) {
       if (!c.releaser_armed) {
-        // The first block this thread keeps: constructing the block_cache_releaser registers its
+        // The first block this thread keeps: constructing the releaser registers its
         // destructor for the thread's exit.
         c.releaser_armed = true;
         block_cache_releaser.armed = true;
       }
       c.heads[k] = ::new (block) CachedBlock{c.heads[k]};
-      ++c.counts[k];
+      c.bytes += kSizeClassBytes[k];
       return;
     }
   }
