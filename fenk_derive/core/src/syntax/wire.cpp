@@ -187,21 +187,38 @@ std::uint8_t output_class_of(char c) {
   return kClasses[static_cast<unsigned char>(c)];
 }
 
-// Whether an identifier can go into the text; raises for ASCII text that `Ident::new` would
+// What one walk over an identifier's characters tells: whether it can go into the text, and
+// its hash for the table of identifiers built. Raises for ASCII text that `Ident::new` would
 // refuse. Non-ASCII text and `$crate` travel alone, for the compiler to check.
-bool ident_in_text(const TokenTree& t) {
+struct IdentCheck {
+  bool in_text;
+  std::uint32_t hash;
+};
+
+template <bool kHash>
+IdentCheck check_ident(const TokenTree& t) {
   const TokenText& s = t.text;
   if (s.empty()) throw InternalError("wire: empty identifier");
   // One AND per character: the ASCII bit survives only if every character is ASCII, the
   // identifier bit only if every one continues an identifier.
   std::uint8_t all = 0xFF;
-  for (char c : s) all &= output_class_of(c);
-  if ((all & kAscii) == 0) return false;
-  if (s[0] == '$' && !t.raw && s == "$crate") return false;
+  std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
+  for (char c : s) {
+    all &= output_class_of(c);
+    if constexpr (kHash) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  if ((all & kAscii) == 0) return {false, h};
+  if (s[0] == '$' && !t.raw && s == "$crate") return {false, h};
   bool word = (output_class_of(s[0]) & kIdentStart) != 0 && (all & kIdentContinue) != 0;
   if (word && t.raw && (s == "_" || s == "crate" || s == "self" || s == "super" || s == "Self")) word = false;
   if (!word) throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
-  return true;
+  return {true, h};
+}
+
+// Raises for a punct that is not one punctuation character.
+void check_punct(const TokenTree& t) {
+  if (t.text.size() != 1 || (output_class_of(t.text[0]) & kPunct) == 0)
+    throw InternalError("wire: `" + t.text + "` is no punctuation character");
 }
 
 // Per token of the output, in the order `OutputEncoder` walks it.
@@ -296,10 +313,11 @@ class OutputEncoder {
   }
 
  private:
-  // Checks every token of `tokens` and of all they hold and sets their flags: each stream
+  // Sets the flags of every group and literal of `tokens` and of all they hold: each stream
   // takes its place in `marks_` before the streams inside it, which `emit` walks in the same
-  // order. Returns whether the whole stream is in the text at the call site. The generators'
-  // nesting is bounded by the input's, so the recursion is.
+  // order. Returns whether the whole stream is in the text at the call site, checking every
+  // token that decides it; the tokens a stream that is not whole sends alone are checked by
+  // `emit`. The generators' nesting is bounded by the input's, so the recursion is.
   bool classify(const TokenStream& tokens) {
     const std::size_t base = marks_used_;
     reserve_marks(tokens.size());
@@ -309,7 +327,9 @@ class OutputEncoder {
       const bool whole = classify(t.stream) && t.delimiter != Delimiter::None;
       marks_[base + i] = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
     }
-    // Backwards: a joint punct is in the text only when the punct after it is.
+    // Backwards: a joint punct is in the text only when the punct after it is. Once a token
+    // is not in the text at the call site the stream is not whole, and of the tokens before
+    // it only the literals' flags are read (`emit` sends identifiers and puncts alone).
     bool all = true;
     std::uint8_t next_flags = 0;
     for (std::size_t k = tokens.size(); k-- > 0;) {
@@ -317,15 +337,15 @@ class OutputEncoder {
       std::uint8_t f = 0;
       switch (t.kind) {
         case TokenKind::Ident:
-          f = ident_in_text(t) ? kInText : 0;
+          if (all && t.span == call_site) f = check_ident<false>(t).in_text ? kInText : 0;
           break;
         case TokenKind::Literal:
           if (t.text.empty()) throw InternalError("wire: empty literal");
           f = is_single_literal(t.text) ? kInText : 0;
           break;
         case TokenKind::Punct: {
-          if (t.text.size() != 1 || (output_class_of(t.text[0]) & kPunct) == 0)
-            throw InternalError("wire: `" + t.text + "` is no punctuation character");
+          if (!all || t.span != call_site) break;
+          check_punct(t);
           const char c = t.text[0];
           const TokenTree* next = (next_flags & kInText) ? &tokens[k + 1] : nullptr;
           bool text = false;
@@ -396,6 +416,7 @@ class OutputEncoder {
           ident(t);
           break;
         case TokenKind::Punct:
+          check_punct(t);
           instructions_.tag_and_u32(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
                                     t.span);
           instructions_.byte(t.text[0]);
@@ -414,10 +435,9 @@ class OutputEncoder {
     }
   }
 
-  // An identifier as its index when it was built before, else as its text.
+  // An identifier, checked, as its index when it was built before, else as its text.
   void ident(const TokenTree& t) {
-    std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
-    for (char c : t.text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    const std::uint32_t h = check_ident<true>(t).hash;
     for (std::size_t i = h & (kSeen - 1);; i = (i + 1) & (kSeen - 1)) {
       Seen& slot = seen_[i];
       if (slot.index == 0) {
