@@ -76,8 +76,15 @@ bool is_nesting_limit_error(const SpannedError& error) {
 }
 
 bool is_keyword(std::string_view text) {
+  constexpr std::size_t kLongest = [] {
+    std::size_t longest = 0;
+    for (std::string_view keyword : kKeywords) longest = keyword.size() > longest ? keyword.size() : longest;
+    return longest;
+  }();
+  // Most identifiers differ from every keyword in length or first character.
+  if (text.empty() || text.size() > kLongest) return false;
   for (std::string_view keyword : kKeywords) {
-    if (keyword == text) return true;
+    if (keyword[0] == text[0] && keyword == text) return true;
   }
   return false;
 }
