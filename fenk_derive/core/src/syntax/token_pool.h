@@ -31,6 +31,17 @@ struct PooledAllocator {
   T* allocate(std::size_t n) { return static_cast<T*>(token_pool::allocate(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) noexcept { token_pool::deallocate(p, n * sizeof(T)); }
 
+  // Ends an element's life. One whose `holds_nothing()` is true owns no memory and so needs
+  // no destructor run: most tokens of a stream are leaves with short texts, and the call per
+  // element into the stream's recursive destructor was a large part of dropping a stream.
+  template <class U>
+  void destroy(U* p) noexcept {
+    if constexpr (requires(const U& u) { u.holds_nothing(); }) {
+      if (p->holds_nothing()) return;
+    }
+    p->~U();
+  }
+
   template <class U>
   bool operator==(const PooledAllocator<U>&) const noexcept {
     return true;

@@ -72,6 +72,8 @@ class TokenText {
   const char* begin() const { return data(); }
   const char* end() const { return data() + size_; }
   std::string_view view() const { return {data(), size_}; }
+  // Whether the text owns a heap block (is longer than kInline, or was).
+  bool on_heap() const { return capacity_ != 0; }
   operator std::string_view() const { return view(); }
   std::string str() const { return std::string(view()); }
 
@@ -164,6 +166,9 @@ struct TokenTree {
   bool is_literal() const { return kind == TokenKind::Literal; }
   bool is_group(Delimiter d) const { return kind == TokenKind::Group && delimiter == d; }
   char punct_char() const { return kind == TokenKind::Punct && !text.empty() ? text[0] : '\0'; }
+  // Whether the token owns no memory (a text in place, no stream storage): its destructor
+  // would do nothing, and a stream dropping it skips the call.
+  bool holds_nothing() const { return !text.on_heap() && stream.capacity() == 0; }
   // The identifier as written: `r#type` for a raw one.
   std::string ident_as_written() const { return raw ? "r#" + text : text.str(); }
 };
