@@ -195,6 +195,10 @@ struct IdentCheck {
   std::uint32_t hash;
 };
 
+[[noreturn, gnu::cold, gnu::noinline]] void refuse_ident(const TokenTree& t) {
+  throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
+}
+
 template <bool kHash>
 IdentCheck check_ident(const TokenTree& t) {
   const TokenText& s = t.text;
@@ -211,14 +215,17 @@ IdentCheck check_ident(const TokenTree& t) {
   if (s[0] == '$' && !t.raw && s == "$crate") return {false, h};
   bool word = (output_class_of(s[0]) & kIdentStart) != 0 && (all & kIdentContinue) != 0;
   if (word && t.raw && (s == "_" || s == "crate" || s == "self" || s == "super" || s == "Self")) word = false;
-  if (!word) throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
+  if (!word) refuse_ident(t);
   return {true, h};
 }
 
+[[noreturn, gnu::cold, gnu::noinline]] void refuse_punct(const TokenTree& t) {
+  throw InternalError("wire: `" + t.text + "` is no punctuation character");
+}
+
 // Raises for a punct that is not one punctuation character.
-void check_punct(const TokenTree& t) {
-  if (t.text.size() != 1 || (output_class_of(t.text[0]) & kPunct) == 0)
-    throw InternalError("wire: `" + t.text + "` is no punctuation character");
+inline void check_punct(const TokenTree& t) {
+  if (t.text.size() != 1 || (output_class_of(t.text[0]) & kPunct) == 0) refuse_punct(t);
 }
 
 // Per token of the output, in the order `OutputEncoder` walks it.
