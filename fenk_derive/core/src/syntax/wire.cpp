@@ -277,6 +277,10 @@ class Buffer {
     p[3] = static_cast<char>(v >> 24);
   }
 
+  // A first block that holds the text or the instructions of a typical derive whole, so that
+  // they are rarely copied to a bigger one.
+  static constexpr std::size_t kFirstCapacity = 16 * 1024;
+
   // Where `n` more bytes go.
   char* room(std::size_t n) {
     if (static_cast<std::size_t>(cap_ - end_) < n) grow(n);
@@ -285,7 +289,7 @@ class Buffer {
   void grow(std::size_t n) {
     const std::size_t used = size();
     const std::size_t cap =
-        std::max<std::size_t>(2 * static_cast<std::size_t>(cap_ - data_.get()), used + n + 256);
+        std::max<std::size_t>(2 * static_cast<std::size_t>(cap_ - data_.get()), used + n + kFirstCapacity);
     std::unique_ptr<char[]> bigger(new char[cap]);
     if (used != 0) std::memcpy(bigger.get(), data_.get(), used);
     data_ = std::move(bigger);
