@@ -49,7 +49,7 @@ bool is_ascii(std::string_view text) {
 // text, what the compiler's identifier rules give for letters and digits (a letter or `_`
 // first, then letters, digits and `_`), which is at most stricter than the compiler.
 bool ident_rebuilds(const TokenTree& t) {
-  const std::string& text = t.text;
+  const std::string text = t.text.str();
   if (text.empty() || !is_utf8(text)) return false;
   if (!is_ascii(text)) {
     const std::u32string chars = syntax::decode_utf8_string(text);

@@ -494,12 +494,13 @@ TEST(ArgsGenerator, SubcommandAndFlattenStatementsPointAtTheirKeys) {
   // The trait's function names at the call site, the flattened call inside at the key.
   EXPECT_EQ(spans_of_ident(out, "augment_args", map), (Spans{"call_site", "3:13"}));
   EXPECT_EQ(spans_of_ident(out, "augment_args_for_update", map), (Spans{"call_site", "3:13"}));
-  EXPECT_EQ(
-      spans_of(
-          out,
-          [](const TokenTree& t) { return t.is_literal() && t.text.find("flatten") != std::string::npos; },
-          map),
-      (Spans{"3:13", "3:13"}));
+  EXPECT_EQ(spans_of(
+                out,
+                [](const TokenTree& t) {
+                  return t.is_literal() && t.text.view().find("flatten") != std::string::npos;
+                },
+                map),
+            (Spans{"3:13", "3:13"}));
   // The initialiser's three, the update's test, `fn group_id`, the two registration checks.
   EXPECT_EQ(spans_of_ident(out, "group_id", map),
             (Spans{"3:13", "3:13", "3:13", "3:13", "call_site", "3:13", "3:13"}));

@@ -175,3 +175,40 @@ TEST(TokensTest, PrettyStringNeverBreaksAJointPunct) {
 
 }  // namespace
 }  // namespace fenk::syntax
+
+namespace fenk::syntax {
+namespace {
+
+TEST(TokenTextTest, KeepsEveryByteAcrossTheInPlaceLimit) {
+  // Lengths around the in-place capacity, each built by assignment, by appends that cross the
+  // limit, and by one-character pushes; then copied, moved and assigned both ways.
+  for (std::size_t n : {std::size_t{0}, std::size_t{1}, TokenText::kInline - 1, TokenText::kInline,
+                        TokenText::kInline + 1, std::size_t{100}}) {
+    std::string expected;
+    for (std::size_t i = 0; i < n; ++i) expected.push_back(static_cast<char>('a' + i % 26));
+    TokenText assigned = expected;
+    TokenText appended;
+    appended.append(expected.data(), n / 2);
+    appended.append(expected.data() + n / 2, n - n / 2);
+    TokenText pushed;
+    for (char c : expected) pushed.push_back(c);
+    for (const TokenText* t : {&assigned, &appended, &pushed}) EXPECT_EQ(t->view(), expected) << n;
+
+    TokenText copy = assigned;
+    TokenText moved = std::move(appended);
+    EXPECT_TRUE(appended.empty()) << n;  // NOLINT(bugprone-use-after-move): moved-from is empty
+    TokenText short_one = "x";
+    TokenText long_one = std::string(60, 'y');
+    short_one = moved;
+    long_one = std::move(copy);
+    EXPECT_EQ(short_one.view(), expected) << n;
+    EXPECT_EQ(long_one.view(), expected) << n;
+    EXPECT_EQ(moved.view(), expected) << n;
+    const TokenText& same = long_one;
+    long_one = same;
+    EXPECT_EQ(long_one.view(), expected) << n;
+  }
+}
+
+}  // namespace
+}  // namespace fenk::syntax

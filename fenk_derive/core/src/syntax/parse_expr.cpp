@@ -86,7 +86,7 @@ bool can_start_expr(const ParseStream& in, ExprContext ctx) {
   return false;
 }
 
-bool is_tuple_index(const std::string& text) {
+bool is_tuple_index(std::string_view text) {
   std::size_t i = 0;
   auto digits = [&] {
     const std::size_t start = i;
@@ -368,7 +368,7 @@ Status parse_primary(ParseStream& in, ExprContext ctx) {
     }
     case TokenKind::Ident: {
       if (is_path_segment_ident(*t)) return parse_path_expr(in, ctx);
-      const std::string& kw = t->text;
+      const std::string_view kw = t->text;
       if (kw == "true" || kw == "false") {
         in.next();
         return {};
@@ -532,7 +532,7 @@ Status parse_expr_bp(ParseStream& in, ExprContext ctx, Prec min_prec) {
 bool peek_item_start(const ParseStream& in) {
   const TokenTree* t = in.peek();
   if (t == nullptr || !t->is_ident() || t->raw) return false;
-  const std::string& kw = t->text;
+  const std::string_view kw = t->text;
   for (std::string_view item :
        {"fn", "struct", "enum", "trait", "impl", "mod", "use", "static", "type", "extern", "pub", "macro"}) {
     if (kw == item) return true;

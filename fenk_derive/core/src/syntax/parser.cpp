@@ -76,8 +76,15 @@ bool is_nesting_limit_error(const SpannedError& error) {
 }
 
 bool is_keyword(std::string_view text) {
+  constexpr std::size_t kLongest = [] {
+    std::size_t longest = 0;
+    for (std::string_view keyword : kKeywords) longest = keyword.size() > longest ? keyword.size() : longest;
+    return longest;
+  }();
+  // Most identifiers differ from every keyword in length or first character.
+  if (text.empty() || text.size() > kLongest) return false;
   for (std::string_view keyword : kKeywords) {
-    if (keyword == text) return true;
+    if (keyword[0] == text[0] && keyword == text) return true;
   }
   return false;
 }
@@ -235,7 +242,10 @@ SpannedError error_at_next(const ParseStream& in, ParseMessage message, std::str
 std::string_view peek_operator(const ParseStream& in, std::size_t n) {
   const TokenTree* first = in.peek(n);
   if (first == nullptr || first->kind != TokenKind::Punct || first->text.size() != 1) return {};
+  // Every compound operator starts with a joint punct of its own first character.
+  if (first->spacing != Spacing::Joint) return std::string_view(first->text);
   for (std::string_view op : kCompoundOperators) {
+    if (op[0] != first->text[0]) continue;
     bool matches = true;
     for (std::size_t i = 0; i < op.size() && matches; ++i) {
       const TokenTree* t = in.peek(n + i);

@@ -111,6 +111,16 @@ struct Piece {
   PieceKind kind;
   Spacing spacing;
   Delimiter delimiter;
+  std::uint32_t level = 0;  // Group: the index of its contents' Level
+};
+
+// One stream of a template (the whole template is level 0, each group's contents one more):
+// how many tokens it has besides its holes, and which hole places sit directly in it, so
+// that a call sizes the stream without walking it.
+struct Level {
+  std::uint32_t fixed = 0;
+  std::uint32_t places_begin = 0;  // in LexedTemplate::level_places
+  std::uint32_t places_end = 0;
 };
 
 // Lexes a template in the subset above into `out` (at most one piece per character); false
@@ -310,13 +320,48 @@ class TemplateLexer {
 };
 
 // A template as lexed once: its text (to tell it from another text later at the same
-// address) and its pieces; no pieces when it is outside the subset.
+// address), its pieces, its levels and where its holes are; no pieces when it is outside the
+// subset.
 struct LexedTemplate {
   const char* address = nullptr;
   std::string text;
   std::vector<Piece> pieces;
+  std::vector<Level> levels;
+  std::vector<std::uint8_t> level_places;  // hole place numbers, grouped by level
+  std::vector<std::uint32_t> hole_pieces;  // by place number: the hole's piece
   bool in_subset = false;
 };
+
+// Describes the stream of pieces [begin, end) as a new level and, recursively, the groups in
+// it; returns the level's index. Lexing capped the group depth, so the recursion is bounded.
+std::uint32_t describe_level(LexedTemplate& lexed, std::uint32_t begin, std::uint32_t end) {
+  const auto index = static_cast<std::uint32_t>(lexed.levels.size());
+  lexed.levels.emplace_back();
+  Level level;
+  level.places_begin = static_cast<std::uint32_t>(lexed.level_places.size());
+  for (std::uint32_t i = begin; i < end;) {
+    const Piece& piece = lexed.pieces[i];
+    if (piece.kind == PieceKind::Hole) {
+      lexed.level_places.push_back(static_cast<std::uint8_t>(piece.end));
+    } else {
+      ++level.fixed;
+    }
+    i = piece.kind == PieceKind::Group ? piece.end : i + 1;
+  }
+  level.places_end = static_cast<std::uint32_t>(lexed.level_places.size());
+  lexed.levels[index] = level;
+  for (std::uint32_t i = begin; i < end;) {
+    Piece& piece = lexed.pieces[i];
+    if (piece.kind == PieceKind::Group) {
+      const std::uint32_t inner = describe_level(lexed, i + 1, piece.end);
+      lexed.pieces[i].level = inner;
+      i = lexed.pieces[i].end;
+    } else {
+      ++i;
+    }
+  }
+  return index;
+}
 
 std::unique_ptr<LexedTemplate> lex_template(std::string_view tmpl) {
   auto lexed = std::make_unique<LexedTemplate>();
@@ -327,6 +372,13 @@ std::unique_ptr<LexedTemplate> lex_template(std::string_view tmpl) {
   lexed->in_subset = lexer.run();
   if (lexed->in_subset) {
     lexed->pieces.assign(pieces.get(), pieces.get() + lexer.count());
+    for (std::uint32_t i = 0; i < lexer.count(); ++i) {
+      const Piece& piece = lexed->pieces[i];
+      if (piece.kind != PieceKind::Hole) continue;
+      if (lexed->hole_pieces.size() <= piece.end) lexed->hole_pieces.resize(piece.end + 1);
+      lexed->hole_pieces[piece.end] = i;
+    }
+    describe_level(*lexed, 0, lexer.count());
   }
   return lexed;
 }
@@ -359,44 +411,35 @@ const LexedTemplate* cached_template(std::string_view tmpl) {
 
 class TemplateBuilder {
  public:
-  TemplateBuilder(std::string_view src, SpanId span, std::initializer_list<Hole> holes, const Piece* pieces,
-                  std::uint32_t count, const std::uint8_t* hole_of_place, std::uint8_t* uses)
-      : src_(src),
+  TemplateBuilder(const LexedTemplate& lexed, SpanId span, std::initializer_list<Hole> holes,
+                  const std::uint8_t* hole_of_place, std::uint8_t* uses)
+      : src_(lexed.text),
+        lexed_(lexed),
         span_(span),
         holes_(holes),
-        pieces_(pieces),
-        count_(count),
+        pieces_(lexed.pieces.data()),
         hole_of_place_(hole_of_place),
         uses_(uses) {}
 
   TokenStream run() {
     TokenStream out;
-    build(out, 0, count_);
+    build(out, 0, static_cast<std::uint32_t>(lexed_.pieces.size()), 0);
     return out;
   }
 
  private:
-  // The token count of pieces [begin, end), holes spliced.
-  std::size_t size_of(std::uint32_t begin, std::uint32_t end) const {
-    std::size_t size = 0;
-    for (std::uint32_t i = begin; i < end;) {
-      const Piece& piece = pieces_[i];
-      if (piece.kind == PieceKind::Hole) {
-        size += holes_.begin()[hole_of_place_[piece.end]].size();
-        ++i;
-      } else {
-        ++size;
-        i = piece.kind == PieceKind::Group ? piece.end : i + 1;
-      }
-    }
-    return size;
-  }
-
-  // Fills the empty `out` with the tokens of pieces [begin, end). Lexing capped the group
-  // depth, so this recursion is bounded.
-  void build(TokenStream& out, std::uint32_t begin, std::uint32_t end) {
+  // Fills the empty `out` with the tokens of pieces [begin, end), the stream of `level`.
+  // Lexing capped the group depth, so this recursion is bounded.
+  void build(TokenStream& out, std::uint32_t begin, std::uint32_t end, std::uint32_t level_index) {
+    const Level& level = lexed_.levels[level_index];
     // A stream that is one hole (`{ #body }`) can take the hole's vector whole.
-    if (end - begin != 1 || pieces_[begin].kind != PieceKind::Hole) out.reserve(size_of(begin, end));
+    if (level.fixed != 0 || level.places_end - level.places_begin != 1) {
+      std::size_t size = level.fixed;
+      for (std::uint32_t p = level.places_begin; p < level.places_end; ++p) {
+        size += holes_.begin()[hole_of_place_[lexed_.level_places[p]]].size();
+      }
+      out.reserve(size);
+    }
     for (std::uint32_t i = begin; i < end;) {
       const Piece& piece = pieces_[i];
       if (piece.kind == PieceKind::Hole) {
@@ -414,24 +457,25 @@ class TemplateBuilder {
         case PieceKind::RawIdent:
           token.kind = TokenKind::Ident;
           token.raw = piece.kind == PieceKind::RawIdent;
-          token.text.assign(src_.data() + piece.offset, piece.length);
+          // Appending to the fresh, empty text is cheaper than assigning it.
+          token.text.append(src_.data() + piece.offset, piece.length);
           ++i;
           break;
         case PieceKind::Punct:
           token.kind = TokenKind::Punct;
           token.spacing = piece.spacing;
-          token.text.assign(1, src_[piece.offset]);
+          token.text.push_back(src_[piece.offset]);
           ++i;
           break;
         case PieceKind::Literal:
           token.kind = TokenKind::Literal;
-          token.text.assign(src_.data() + piece.offset, piece.length);
+          token.text.append(src_.data() + piece.offset, piece.length);
           ++i;
           break;
         case PieceKind::Group:
           token.kind = TokenKind::Group;
           token.delimiter = piece.delimiter;
-          build(token.stream, i + 1, piece.end);
+          build(token.stream, i + 1, piece.end, piece.level);
           i = piece.end;
           break;
         case PieceKind::Hole:
@@ -441,35 +485,33 @@ class TemplateBuilder {
   }
 
   std::string_view src_;
+  const LexedTemplate& lexed_;
   SpanId span_;
   std::initializer_list<Hole> holes_;
   const Piece* pieces_;
-  std::uint32_t count_;
   const std::uint8_t* hole_of_place_;
   std::uint8_t* uses_;
 };
 
-// Builds `tmpl` from its pieces, or nullopt when a hole's name is none of `holes` (the full
-// lexer path reports it).
-std::optional<TokenStream> build_template(std::string_view tmpl, SpanId span,
-                                          std::initializer_list<Hole> holes, const Piece* pieces,
-                                          std::uint32_t count) {
+// Builds the template from its pieces, or nullopt when a hole's name is none of `holes` (the
+// full lexer path reports it).
+std::optional<TokenStream> build_template(const LexedTemplate& lexed, SpanId span,
+                                          std::initializer_list<Hole> holes) {
   std::array<std::uint8_t, kMaxHolePlaces> hole_of_place{};
   std::array<std::uint8_t, kMaxHoles> uses{};
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const Piece& piece = pieces[i];
-    if (piece.kind != PieceKind::Hole) continue;
-    const std::string_view name = tmpl.substr(piece.offset, piece.length);
+  for (std::size_t place = 0; place < lexed.hole_pieces.size(); ++place) {
+    const Piece& piece = lexed.pieces[lexed.hole_pieces[place]];
+    const std::string_view name = std::string_view(lexed.text).substr(piece.offset, piece.length);
     std::size_t index = 0;
     for (const Hole& hole : holes) {
       if (hole.name == name) break;
       ++index;
     }
     if (index == holes.size()) return std::nullopt;
-    hole_of_place[piece.end] = static_cast<std::uint8_t>(index);
+    hole_of_place[place] = static_cast<std::uint8_t>(index);
     ++uses[index];
   }
-  return TemplateBuilder(tmpl, span, holes, pieces, count, hole_of_place.data(), uses.data()).run();
+  return TemplateBuilder(lexed, span, holes, hole_of_place.data(), uses.data()).run();
 }
 
 // ---- The full lexer path.
@@ -511,15 +553,13 @@ TokenStream quote(SpanId span, std::string_view tmpl, std::initializer_list<Hole
   if (holes.size() <= kMaxHoles && tmpl.size() < UINT32_MAX) {
     if (const LexedTemplate* lexed = cached_template(tmpl)) {
       if (lexed->in_subset) {
-        auto built = build_template(tmpl, span, holes, lexed->pieces.data(),
-                                    static_cast<std::uint32_t>(lexed->pieces.size()));
+        auto built = build_template(*lexed, span, holes);
         if (built) return std::move(*built);
       }
     } else {
       const std::unique_ptr<LexedTemplate> once = lex_template(tmpl);
       if (once->in_subset) {
-        auto built = build_template(tmpl, span, holes, once->pieces.data(),
-                                    static_cast<std::uint32_t>(once->pieces.size()));
+        auto built = build_template(*once, span, holes);
         if (built) return std::move(*built);
       }
     }
@@ -545,9 +585,14 @@ TokenTree integer_literal(std::uint64_t value, std::string_view suffix, SpanId s
 }
 
 TokenTree ident(std::string_view text, SpanId span) {
-  if (text.size() > 2 && text.substr(0, 2) == "r#")
-    return TokenTree::ident(std::string(text.substr(2)), span, true);
-  return TokenTree::ident(std::string(text), span);
+  TokenTree t;
+  t.kind = TokenKind::Ident;
+  t.span = span;
+  t.raw = text.size() > 2 && text.substr(0, 2) == "r#";
+  if (t.raw) text.remove_prefix(2);
+  // Straight into the token's text, with no string in between.
+  t.text.assign(text.data(), text.size());
+  return t;
 }
 
 }  // namespace fenk::syntax

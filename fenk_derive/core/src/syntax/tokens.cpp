@@ -2,11 +2,42 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
+#include <ostream>
 #include <utility>
 
 namespace fenk::syntax {
 
 static_assert(sizeof(TokenTree) <= 64, "keep TokenTree within a cache line");
+static_assert(sizeof(TokenText) == 32, "a token's text is its in-place bytes and two counts");
+
+char* TokenText::reserve_for(std::size_t n, std::size_t keep) {
+  if (n > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("token text too long");
+  if (n <= (capacity_ == 0 ? kInline : capacity_)) return capacity_ == 0 ? local_ : heap_;
+  const std::size_t capacity = std::max<std::size_t>(n, 2 * std::size_t{capacity_});
+  char* bigger = new char[capacity];
+  if (keep != 0) std::memcpy(bigger, data(), keep);
+  release();
+  heap_ = bigger;
+  capacity_ = static_cast<std::uint32_t>(capacity);
+  return heap_;
+}
+
+void TokenText::assign_slow(const char* s, std::size_t n) {
+  char* out = reserve_for(n, 0);
+  if (n != 0) std::memcpy(out, s, n);
+  size_ = static_cast<std::uint32_t>(n);
+}
+
+void TokenText::append_slow(const char* s, std::size_t n) {
+  char* out = reserve_for(size_ + n, size_);
+  if (n != 0) std::memcpy(out + size_, s, n);
+  size_ += static_cast<std::uint32_t>(n);
+}
+
+std::ostream& operator<<(std::ostream& out, const TokenText& text) {
+  return out << text.view();
+}
 
 TokenTree TokenTree::ident(std::string text, SpanId span, bool raw) {
   TokenTree t;
@@ -21,7 +52,7 @@ TokenTree TokenTree::punct(char c, Spacing spacing, SpanId span) {
   TokenTree t;
   t.kind = TokenKind::Punct;
   t.span = span;
-  t.text = std::string(1, c);
+  t.text.push_back(c);
   t.spacing = spacing;
   return t;
 }
@@ -113,7 +144,7 @@ class TextWriter {
   }
 
   // A text starting with `/` or `*` right after a `/` would open a comment.
-  void write_atom(const std::string& text) {
+  void write_atom(std::string_view text) {
     if (!space_pending_ && !line_break_pending_ && !out_.empty() && out_.back() == '/' && !text.empty() &&
         (text[0] == '/' || text[0] == '*')) {
       space_pending_ = true;

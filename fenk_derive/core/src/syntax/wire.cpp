@@ -74,9 +74,17 @@ class Reader {
   }
 
   bool text(std::string& out) {
+    std::string_view view;
+    if (!text(view)) return false;
+    out.assign(view);
+    return true;
+  }
+
+  // The same, viewing the bytes in place.
+  bool text(std::string_view& out) {
     std::uint32_t len = 0;
     if (!u32(len) || remaining() < len) return false;
-    out.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), len);
+    out = std::string_view(reinterpret_cast<const char*>(bytes_.data() + pos_), len);
     pos_ += len;
     return true;
   }
@@ -161,39 +169,63 @@ constexpr std::uint8_t kIdentStart = 1;
 constexpr std::uint8_t kIdentContinue = 2;
 constexpr std::uint8_t kPunct = 4;
 constexpr std::uint8_t kNonAscii = 8;
+constexpr std::uint8_t kAscii = 16;
 
 constexpr std::array<std::uint8_t, 256> kClasses = [] {
   std::array<std::uint8_t, 256> table{};
-  for (int c = 'a'; c <= 'z'; ++c) table[c] = kIdentStart | kIdentContinue;
-  for (int c = 'A'; c <= 'Z'; ++c) table[c] = kIdentStart | kIdentContinue;
-  table['_'] = kIdentStart | kIdentContinue;
-  for (int c = '0'; c <= '9'; ++c) table[c] = kIdentContinue;
-  for (char c : std::string_view("=<>!~+-*/%^&|@.,;:#$?'")) table[static_cast<unsigned char>(c)] = kPunct;
+  for (int c = 0; c < 0x80; ++c) table[c] = kAscii;
+  for (int c = 'a'; c <= 'z'; ++c) table[c] |= kIdentStart | kIdentContinue;
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] |= kIdentStart | kIdentContinue;
+  table['_'] |= kIdentStart | kIdentContinue;
+  for (int c = '0'; c <= '9'; ++c) table[c] |= kIdentContinue;
+  for (char c : std::string_view("=<>!~+-*/%^&|@.,;:#$?'")) table[static_cast<unsigned char>(c)] |= kPunct;
   for (int c = 0x80; c < 0x100; ++c) table[c] = kNonAscii;
   return table;
 }();
 
-std::uint8_t class_of(char c) {
+std::uint8_t output_class_of(char c) {
   return kClasses[static_cast<unsigned char>(c)];
 }
 
-// Whether an identifier can go into the text; raises for ASCII text that `Ident::new` would
+// What one walk over an identifier's characters tells: whether it can go into the text, and
+// its hash for the table of identifiers built. Raises for ASCII text that `Ident::new` would
 // refuse. Non-ASCII text and `$crate` travel alone, for the compiler to check.
-bool ident_in_text(const TokenTree& t) {
-  const std::string& s = t.text;
+struct IdentCheck {
+  bool in_text;
+  std::uint32_t hash;
+};
+
+[[noreturn, gnu::cold, gnu::noinline]] void refuse_ident(const TokenTree& t) {
+  throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
+}
+
+template <bool kHash>
+IdentCheck check_ident(const TokenTree& t) {
+  const TokenText& s = t.text;
   if (s.empty()) throw InternalError("wire: empty identifier");
+  // One AND per character: the ASCII bit survives only if every character is ASCII, the
+  // identifier bit only if every one continues an identifier.
   std::uint8_t all = 0xFF;
-  std::uint8_t any = 0;
+  std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
   for (char c : s) {
-    all &= class_of(c);
-    any |= class_of(c);
+    all &= output_class_of(c);
+    if constexpr (kHash) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
   }
-  if (any & kNonAscii) return false;
-  if (!t.raw && s == "$crate") return false;
-  bool word = (class_of(s[0]) & kIdentStart) != 0 && (all & kIdentContinue) != 0;
+  if ((all & kAscii) == 0) return {false, h};
+  if (s[0] == '$' && !t.raw && s == "$crate") return {false, h};
+  bool word = (output_class_of(s[0]) & kIdentStart) != 0 && (all & kIdentContinue) != 0;
   if (word && t.raw && (s == "_" || s == "crate" || s == "self" || s == "super" || s == "Self")) word = false;
-  if (!word) throw InternalError("wire: `" + t.ident_as_written() + "` is no identifier");
-  return true;
+  if (!word) refuse_ident(t);
+  return {true, h};
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void refuse_punct(const TokenTree& t) {
+  throw InternalError("wire: `" + t.text + "` is no punctuation character");
+}
+
+// Raises for a punct that is not one punctuation character.
+inline void check_punct(const TokenTree& t) {
+  if (t.text.size() != 1 || (output_class_of(t.text[0]) & kPunct) == 0) refuse_punct(t);
 }
 
 // Per token of the output, in the order `OutputEncoder` walks it.
@@ -229,7 +261,7 @@ class Buffer {
     end_ = p + n;
   }
   // A length-prefixed text.
-  void text(const std::string& s) {
+  void text(std::string_view s) {
     if (s.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
     char* p = room(4 + s.size());
     store_u32(p, static_cast<std::uint32_t>(s.size()));
@@ -245,6 +277,10 @@ class Buffer {
     p[3] = static_cast<char>(v >> 24);
   }
 
+  // A first block that holds the text or the instructions of a typical derive whole, so that
+  // they are rarely copied to a bigger one.
+  static constexpr std::size_t kFirstCapacity = 16 * 1024;
+
   // Where `n` more bytes go.
   char* room(std::size_t n) {
     if (static_cast<std::size_t>(cap_ - end_) < n) grow(n);
@@ -253,7 +289,7 @@ class Buffer {
   void grow(std::size_t n) {
     const std::size_t used = size();
     const std::size_t cap =
-        std::max<std::size_t>(2 * static_cast<std::size_t>(cap_ - data_.get()), used + n + 256);
+        std::max<std::size_t>(2 * static_cast<std::size_t>(cap_ - data_.get()), used + n + kFirstCapacity);
     std::unique_ptr<char[]> bigger(new char[cap]);
     if (used != 0) std::memcpy(bigger.get(), data_.get(), used);
     data_ = std::move(bigger);
@@ -269,53 +305,58 @@ class Buffer {
 class OutputEncoder {
  public:
   std::vector<std::uint8_t> run(const TokenStream& tokens) {
+    built_tokens_.reserve(kSeen / 2);
     classify(tokens);
     emit(tokens);
     flush();
     if (text_.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
-    std::vector<std::uint8_t> bytes(4 + text_.size() + instructions_.size());
     const auto n = static_cast<std::uint32_t>(text_.size());
-    bytes[0] = static_cast<std::uint8_t>(n);
-    bytes[1] = static_cast<std::uint8_t>(n >> 8);
-    bytes[2] = static_cast<std::uint8_t>(n >> 16);
-    bytes[3] = static_cast<std::uint8_t>(n >> 24);
-    if (n != 0) std::memcpy(bytes.data() + 4, text_.data(), text_.size());
-    if (instructions_.size() != 0)
-      std::memcpy(bytes.data() + 4 + text_.size(), instructions_.data(), instructions_.size());
+    const std::uint8_t length[4] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                                    static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(4 + text_.size() + instructions_.size());
+    bytes.insert(bytes.end(), length, length + 4);
+    const auto* text = reinterpret_cast<const std::uint8_t*>(text_.data());
+    bytes.insert(bytes.end(), text, text + text_.size());
+    const auto* instructions = reinterpret_cast<const std::uint8_t*>(instructions_.data());
+    bytes.insert(bytes.end(), instructions, instructions + instructions_.size());
     return bytes;
   }
 
  private:
-  // Checks every token of `tokens` and of all they hold and sets their flags: each stream
-  // takes its place in `flags_` before the streams inside it, which `emit` walks in the same
-  // order. Returns whether the whole stream is in the text at the call site. The generators'
-  // nesting is bounded by the input's, so the recursion is.
+  // Sets the flags of every group and literal of `tokens` and of all they hold: each stream
+  // takes its place in `marks_` before the streams inside it, which `emit` walks in the same
+  // order. Returns whether the whole stream is in the text at the call site, checking every
+  // token that decides it; the tokens a stream that is not whole sends alone are checked by
+  // `emit`. The generators' nesting is bounded by the input's, so the recursion is.
   bool classify(const TokenStream& tokens) {
-    const std::size_t base = flags_.size();
-    flags_.resize(base + tokens.size());
+    const std::size_t base = marks_used_;
+    reserve_marks(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
       if (t.kind != TokenKind::Group) continue;
       const bool whole = classify(t.stream) && t.delimiter != Delimiter::None;
-      flags_[base + i] = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
+      marks_[base + i] = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
     }
-    // Backwards: a joint punct is in the text only when the punct after it is.
+    // Backwards: a joint punct is in the text only when the punct after it is. Once a token
+    // is not in the text at the call site the stream is not whole, and of the tokens before
+    // it only the literals' flags are read (`emit` sends identifiers and puncts alone).
     bool all = true;
     std::uint8_t next_flags = 0;
     for (std::size_t k = tokens.size(); k-- > 0;) {
       const TokenTree& t = tokens[k];
-      std::uint8_t f = flags_[base + k];
+      std::uint8_t f = 0;
       switch (t.kind) {
         case TokenKind::Ident:
-          f = ident_in_text(t) ? kInText : 0;
+          if (all && t.span == call_site) f = check_ident<false>(t).in_text ? kInText : 0;
           break;
         case TokenKind::Literal:
           if (t.text.empty()) throw InternalError("wire: empty literal");
           f = is_single_literal(t.text) ? kInText : 0;
           break;
         case TokenKind::Punct: {
-          if (t.text.size() != 1 || (class_of(t.text[0]) & kPunct) == 0)
-            throw InternalError("wire: `" + t.text + "` is no punctuation character");
+          if (!all || t.span != call_site) break;
+          check_punct(t);
           const char c = t.text[0];
           const TokenTree* next = (next_flags & kInText) ? &tokens[k + 1] : nullptr;
           bool text = false;
@@ -332,14 +373,28 @@ class OutputEncoder {
           break;
         }
         case TokenKind::Group:
+          f = marks_[base + k];  // set by the forward loop
           break;
       }
       if (f != 0 && t.kind != TokenKind::Group && t.span == call_site) f |= kCallSite;
-      flags_[base + k] = f;
+      marks_[base + k] = f;
       next_flags = f;
       all = all && (f & kCallSite) != 0;
     }
     return all;
+  }
+
+  // Room for `n` more marks, left unset: `classify` sets each before it is read.
+  void reserve_marks(std::size_t n) {
+    if (marks_capacity_ - marks_used_ < n) {
+      // Sized for a typical derive at first, so that the walk rarely grows it.
+      const std::size_t capacity = std::max<std::size_t>({2 * marks_capacity_, marks_used_ + n, 4096});
+      std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[capacity]);
+      if (marks_used_ != 0) std::memcpy(bigger.get(), marks_.get(), marks_used_);
+      marks_ = std::move(bigger);
+      marks_capacity_ = capacity;
+    }
+    marks_used_ += n;
   }
 
   void flush() {
@@ -355,7 +410,7 @@ class OutputEncoder {
     cursor_ += tokens.size();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
-      const std::uint8_t f = flags_[base + i];
+      const std::uint8_t f = marks_[base + i];
       if ((f & kInText) && (t.kind == TokenKind::Group || t.kind == TokenKind::Literal)) {
         write_text(t);
         if (f & kCallSite) {
@@ -372,6 +427,7 @@ class OutputEncoder {
           ident(t);
           break;
         case TokenKind::Punct:
+          check_punct(t);
           instructions_.tag_and_u32(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
                                     t.span);
           instructions_.byte(t.text[0]);
@@ -390,23 +446,24 @@ class OutputEncoder {
     }
   }
 
-  // An identifier as its index when it was built before, else as its text.
+  // An identifier, checked, as its index when it was built before, else as its text.
   void ident(const TokenTree& t) {
-    std::uint32_t h = t.raw ? 0x9E3779B9u : 2166136261u;
-    for (char c : t.text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    const std::uint32_t h = check_ident<true>(t).hash;
     for (std::size_t i = h & (kSeen - 1);; i = (i + 1) & (kSeen - 1)) {
       Seen& slot = seen_[i];
-      if (slot.token == nullptr) {
-        if (built_ < kSeen / 2) slot = Seen{&t, built_};
+      if (slot.index == 0) {
+        if (built_tokens_.size() < kSeen / 2)
+          slot = Seen{h, static_cast<std::uint32_t>(built_tokens_.size() + 1)};
         break;
       }
-      if (slot.token->raw == t.raw && slot.token->text == t.text) {
+      const TokenTree& known = *built_tokens_[slot.index - 1];
+      if (slot.hash == h && known.raw == t.raw && known.text == t.text) {
         instructions_.tag_and_u32(wire::kIdentAgain, t.span);
-        instructions_.u32(slot.index);
+        instructions_.u32(slot.index - 1);
         return;
       }
     }
-    ++built_;
+    built_tokens_.push_back(&t);
     const bool ascii = (flags_of_ident(t) & kNonAscii) == 0;
     instructions_.tag_and_u32(ascii ? (t.raw ? wire::kRawIdent : wire::kIdent)
                                     : (t.raw ? wire::kUncheckedRawIdent : wire::kUncheckedIdent),
@@ -416,7 +473,7 @@ class OutputEncoder {
 
   static std::uint8_t flags_of_ident(const TokenTree& t) {
     std::uint8_t any = 0;
-    for (char c : t.text) any |= class_of(c);
+    for (char c : t.text) any |= output_class_of(c);
     return any;
   }
 
@@ -451,19 +508,24 @@ class OutputEncoder {
     }
   }
 
-  std::vector<std::uint8_t> flags_;
+  // The flags of every token, in the order `classify` and `emit` walk them.
+  std::unique_ptr<std::uint8_t[]> marks_;
+  std::size_t marks_used_ = 0;
+  std::size_t marks_capacity_ = 0;
   std::size_t cursor_ = 0;
   Buffer text_;
   Buffer instructions_;
-  // The identifiers built so far, by text: an open-addressing table kept at most half full
-  // (identifiers past that are sent as text each time).
+  // The identifiers built so far, in the order built (an index in this list is what
+  // kIdentAgain sends), and an open-addressing table of them by text, kept at most half full
+  // (identifiers past that are sent as text each time). A slot holds the hash and the index
+  // plus one; 0 marks it empty.
+  std::vector<const TokenTree*> built_tokens_;
   struct Seen {
-    const TokenTree* token = nullptr;
+    std::uint32_t hash = 0;
     std::uint32_t index = 0;
   };
   static constexpr std::size_t kSeen = 2048;
   std::array<Seen, kSeen> seen_{};
-  std::uint32_t built_ = 0;
   std::uint32_t pending_ = 0;
 };
 }  // namespace
@@ -493,10 +555,14 @@ Result<TokenStream> decode_tokens(std::span<const std::uint8_t> bytes, std::size
     switch (tag) {
       case wire::kIdent:
       case wire::kRawIdent: {
-        std::string text;
+        std::string_view text;
         if (!r.text(text)) return malformed("truncated identifier");
         if (text.empty() || !is_utf8(text)) return malformed("identifier text is empty or not UTF-8");
-        open.back().stream.push_back(TokenTree::ident(std::move(text), span, tag == wire::kRawIdent));
+        TokenTree& t = open.back().stream.emplace_back();
+        t.kind = TokenKind::Ident;
+        t.span = span;
+        t.raw = tag == wire::kRawIdent;
+        t.text.assign(text.data(), text.size());
         break;
       }
       case wire::kPunctAlone:
@@ -510,10 +576,13 @@ Result<TokenStream> decode_tokens(std::span<const std::uint8_t> bytes, std::size
         break;
       }
       case wire::kLiteral: {
-        std::string text;
+        std::string_view text;
         if (!r.text(text)) return malformed("truncated literal");
         if (text.empty() || !is_utf8(text)) return malformed("literal text is empty or not UTF-8");
-        open.back().stream.push_back(TokenTree::literal(std::move(text), span));
+        TokenTree& t = open.back().stream.emplace_back();
+        t.kind = TokenKind::Literal;
+        t.span = span;
+        t.text.assign(text.data(), text.size());
         break;
       }
       case wire::kOpenParenthesis:
