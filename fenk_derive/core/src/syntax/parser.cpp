@@ -6,6 +6,16 @@
 #include "syntax/literals.h"
 #include "syntax/parse_internal.h"
 
+namespace fenk {
+
+SpannedError::SpannedError(const SpannedError&) = default;
+SpannedError::SpannedError(SpannedError&&) noexcept = default;
+SpannedError& SpannedError::operator=(const SpannedError&) = default;
+SpannedError& SpannedError::operator=(SpannedError&&) noexcept = default;
+SpannedError::~SpannedError() = default;
+
+}  // namespace fenk
+
 namespace fenk::detail {
 
 void result_misuse(bool wanted_value) {

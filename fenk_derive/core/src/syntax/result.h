@@ -30,6 +30,15 @@ struct ErrorMessage {
 struct SpannedError {
   std::vector<ErrorMessage> messages;
 
+  // Out of line (parser.cpp): every fallible call's error path moves and destroys one, and
+  // inline each site compiled the vector's element loop again.
+  SpannedError() = default;
+  SpannedError(const SpannedError&);
+  SpannedError(SpannedError&&) noexcept;
+  SpannedError& operator=(const SpannedError&);
+  SpannedError& operator=(SpannedError&&) noexcept;
+  ~SpannedError();
+
   // An error raised at one token.
   static SpannedError at(SpanId span, std::string message) { return over(span, span, std::move(message)); }
   // An error raised over a run of tokens, from its first token's span to its last's.
