@@ -258,12 +258,19 @@ fn plan_units(sources: &[PathBuf], count: usize, dir: &Path) -> Vec<Unit> {
     units
 }
 
-/// A rough compile cost: the statements and declarations (`;`) of a source. Tables of data,
-/// which are long but cheap to compile, count for little.
+/// A rough compile cost: the calls and parameter lists (`(`) of a source outside comment
+/// lines, plus a fixed cost per source (its templates instantiated for its own types). Timed
+/// at -O1, this predicts a source's share of a unit within about 0.17 s, where counting
+/// statements let one unit take twice another's time. Tables of data count for little.
 fn weight(source: &Path) -> u64 {
-    let text = fs::read(source)
+    let text = fs::read_to_string(source)
         .unwrap_or_else(|e| fail(&format!("cannot read {}: {e}", source.display())));
-    text.iter().filter(|&&b| b == b';').count() as u64 + 20
+    let calls: usize = text
+        .lines()
+        .filter(|line| !line.trim_start().starts_with("//"))
+        .map(|line| line.matches('(').count())
+        .sum();
+    calls as u64 + 160
 }
 
 /// The program named by `var` (its first word) and any arguments after it, else `default`.

@@ -1,7 +1,5 @@
 #include "attr.h"
 
-#include <functional>
-
 #include "syntax/literals.h"
 #include "utils/messages.h"
 

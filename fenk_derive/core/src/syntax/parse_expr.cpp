@@ -1,8 +1,6 @@
 // Expressions, blocks and statements. Only the grammar is checked: the caller keeps the
 // consumed tokens. Patterns are read leniently, as tokens up to what ends them.
 
-#include <functional>
-
 #include "syntax/literals.h"
 #include "syntax/parse_internal.h"
 
@@ -103,7 +101,7 @@ bool is_tuple_index(std::string_view text) {
 
 // Pattern tokens up to (not including) a token for which `at_end` holds; at least one.
 // Operators are stepped over whole, so the `=` of `..=` or `=>` never ends a pattern early.
-Status skip_pattern(ParseStream& in, const std::function<bool(const ParseStream&)>& at_end) {
+Status skip_pattern(ParseStream& in, FunctionRef<bool(const ParseStream&)> at_end) {
   const std::size_t start = in.position();
   while (!in.at_end() && !at_end(in)) {
     const std::string_view op = peek_operator(in);

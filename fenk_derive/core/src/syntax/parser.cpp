@@ -6,6 +6,25 @@
 #include "syntax/literals.h"
 #include "syntax/parse_internal.h"
 
+namespace fenk {
+
+SpannedError::SpannedError(const SpannedError&) = default;
+SpannedError::SpannedError(SpannedError&&) noexcept = default;
+SpannedError& SpannedError::operator=(const SpannedError&) = default;
+SpannedError& SpannedError::operator=(SpannedError&&) noexcept = default;
+SpannedError::~SpannedError() = default;
+
+}  // namespace fenk
+
+namespace fenk::detail {
+
+void result_misuse(bool wanted_value) {
+  throw InternalError(wanted_value ? "read the value of a failed Result"
+                                   : "read the error of a successful Result");
+}
+
+}  // namespace fenk::detail
+
 namespace fenk::syntax {
 
 using detail::ParseMessage;

@@ -4,12 +4,12 @@
 //   "expected identifier", "expected identifier, found keyword `<kw>`", "expected `,`",
 //   "expected an expression", "expected type", "unexpected end of input", ...
 
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "syntax/ast.h"
+#include "utils/function_ref.h"
 
 namespace fenk::syntax {
 
@@ -100,7 +100,7 @@ class ParseStream {
   // Comma-separated items up to the end of the stream: may be empty, may end with `,`;
   // after each item the end or a `,` must follow ("expected `,`").
   template <class T>
-  Result<std::vector<T>> parse_terminated(const std::function<Result<T>(ParseStream&)>& item);
+  Result<std::vector<T>> parse_terminated(FunctionRef<Result<T>(ParseStream&)> item);
 
   // Internal: recursion depth guard shared by nested parses.
   int depth = 0;
@@ -113,7 +113,7 @@ class ParseStream {
 };
 
 template <class T>
-Result<std::vector<T>> ParseStream::parse_terminated(const std::function<Result<T>(ParseStream&)>& item) {
+Result<std::vector<T>> ParseStream::parse_terminated(FunctionRef<Result<T>(ParseStream&)> item) {
   std::vector<T> items;
   while (!at_end()) {
     auto r = item(*this);

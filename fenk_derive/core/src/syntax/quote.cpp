@@ -81,11 +81,11 @@ constexpr std::array<CharClass, 256> kCharClass = [] {
   return table;
 }();
 
-CharClass class_of(char c) {
+CharClass template_char_class(char c) {
   return kCharClass[static_cast<unsigned char>(c)];
 }
 bool is_ident_start(char c) {
-  return class_of(c) == CharClass::IdentStart;
+  return template_char_class(c) == CharClass::IdentStart;
 }
 constexpr std::array<bool, 256> kIsIdentContinue = [] {
   std::array<bool, 256> table{};
@@ -132,12 +132,12 @@ class TemplateLexer {
   bool run() {
     while (pos_ < src_.size()) {
       const char c = src_[pos_];
-      switch (class_of(c)) {
+      switch (template_char_class(c)) {
         case CharClass::Blank:
           // Indentation comes in runs.
           do {
             ++pos_;
-          } while (pos_ < src_.size() && class_of(src_[pos_]) == CharClass::Blank);
+          } while (pos_ < src_.size() && template_char_class(src_[pos_]) == CharClass::Blank);
           break;
         case CharClass::Punct:
           if (!punct(c)) return false;
@@ -191,7 +191,7 @@ class TemplateLexer {
   bool punct(char c) {
     const char next = at(pos_ + 1);
     if (c == '/' && (next == '/' || next == '*')) return false;  // a comment
-    const bool joint = class_of(next) == CharClass::Punct;
+    const bool joint = template_char_class(next) == CharClass::Punct;
     push(PieceKind::Punct, pos_, 1, joint ? Spacing::Joint : Spacing::Alone);
     if (c == '#') hash_ = count_ - 1;
     ++pos_;
@@ -264,7 +264,7 @@ class TemplateLexer {
   bool integer() {
     std::size_t i = pos_ + 1;
     if (src_[pos_] == '0' && (at(i) == 'b' || at(i) == 'o' || at(i) == 'x')) return false;
-    while (i < src_.size() && (class_of(src_[i]) == CharClass::Digit || src_[i] == '_')) ++i;
+    while (i < src_.size() && (template_char_class(src_[i]) == CharClass::Digit || src_[i] == '_')) ++i;
     if (at(i) == '.' && at(i + 1) != '.') return false;
     if (at(i) == 'e' || at(i) == 'E') return false;
     return literal_with_suffix(i);

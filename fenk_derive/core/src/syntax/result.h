@@ -3,11 +3,12 @@
 // Every fallible operation returns Result<T>; the first error ends a derive.
 
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace fenk {
@@ -29,6 +30,15 @@ struct ErrorMessage {
 struct SpannedError {
   std::vector<ErrorMessage> messages;
 
+  // Out of line (parser.cpp): every fallible call's error path moves and destroys one, and
+  // inline each site compiled the vector's element loop again.
+  SpannedError() = default;
+  SpannedError(const SpannedError&);
+  SpannedError(SpannedError&&) noexcept;
+  SpannedError& operator=(const SpannedError&);
+  SpannedError& operator=(SpannedError&&) noexcept;
+  ~SpannedError();
+
   // An error raised at one token.
   static SpannedError at(SpanId span, std::string message) { return over(span, span, std::move(message)); }
   // An error raised over a run of tokens, from its first token's span to its last's.
@@ -45,21 +55,87 @@ struct InternalError : std::logic_error {
   using std::logic_error::logic_error;
 };
 
+namespace detail {
+// Raises the InternalError of reading a Result's value when it holds an error, or its error
+// when it holds a value. Out of line so that each access costs a test and a call.
+[[noreturn]] void result_misuse(bool wanted_value);
+}  // namespace detail
+
+// A value or an error. A plain tagged union rather than std::variant: the core instantiates
+// Result for dozens of types, and the variant's visitation machinery was a large share of the
+// core's compile time.
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
-  Result(SpannedError error) : v_(std::in_place_index<1>, std::move(error)) {}
+  Result(T value) : ok_(true) { new (&value_) T(std::move(value)); }
+  Result(SpannedError error) : ok_(false) { new (&error_) SpannedError(std::move(error)); }
+  Result(const Result& other) : ok_(other.ok_) {
+    if (ok_) {
+      new (&value_) T(other.value_);
+    } else {
+      new (&error_) SpannedError(other.error_);
+    }
+  }
+  Result(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : ok_(other.ok_) {
+    if (ok_) {
+      new (&value_) T(std::move(other.value_));
+    } else {
+      new (&error_) SpannedError(std::move(other.error_));
+    }
+  }
+  Result& operator=(const Result& other) {
+    if (this != &other) {
+      Result copy(other);
+      reset();
+      new (this) Result(std::move(copy));
+    }
+    return *this;
+  }
+  Result& operator=(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T>) {
+    if (this != &other) {
+      reset();
+      new (this) Result(std::move(other));
+    }
+    return *this;
+  }
+  ~Result() { reset(); }
 
-  bool ok() const { return v_.index() == 0; }
-  T& value() & { return std::get<0>(v_); }
-  const T& value() const& { return std::get<0>(v_); }
-  T take() { return std::move(std::get<0>(v_)); }
-  const SpannedError& error() const { return std::get<1>(v_); }
-  SpannedError take_error() { return std::move(std::get<1>(v_)); }
+  bool ok() const { return ok_; }
+  T& value() & {
+    if (!ok_) detail::result_misuse(true);
+    return value_;
+  }
+  const T& value() const& {
+    if (!ok_) detail::result_misuse(true);
+    return value_;
+  }
+  T take() {
+    if (!ok_) detail::result_misuse(true);
+    return std::move(value_);
+  }
+  const SpannedError& error() const {
+    if (ok_) detail::result_misuse(false);
+    return error_;
+  }
+  SpannedError take_error() {
+    if (ok_) detail::result_misuse(false);
+    return std::move(error_);
+  }
 
  private:
-  std::variant<T, SpannedError> v_;
+  void reset() {
+    if (ok_) {
+      value_.~T();
+    } else {
+      error_.~SpannedError();
+    }
+  }
+
+  union {
+    T value_;
+    SpannedError error_;
+  };
+  bool ok_;
 };
 
 template <>
