@@ -4,8 +4,10 @@
 //! with a signal. The deep crates are written at run time and compiled by `rustc` (or
 //! `$RUSTC`) against the `fenk` rlib that cargo built for this test.
 
-use std::path::{Path, PathBuf};
-use std::process::Command;
+use std::path::Path;
+
+mod common;
+use common::BuiltFenk;
 use std::{env, fs};
 
 use fenk::{CommandFactory, Parser, ValueEnum};
@@ -162,17 +164,12 @@ fn deep_nesting_compiles_or_fails_with_the_limit_never_a_signal() {
         },
     ];
 
-    let deps = env::current_exe()
-        .expect("test executable")
-        .parent()
-        .expect("deps dir")
-        .to_path_buf();
-    let rlib = newest_fenk_rlib(&deps);
+    let fenk = BuiltFenk::locate();
     let dir = env::temp_dir().join(format!("fenk-hostile-{}", std::process::id()));
     fs::create_dir_all(&dir).expect("create the output directory");
     let mut failures = Vec::new();
     for case in &cases {
-        if let Err(why) = compile(case, &dir, &rlib, &deps) {
+        if let Err(why) = compile(case, &dir, &fenk) {
             failures.push(format!("{}: {why}", case.name));
         }
     }
@@ -180,29 +177,10 @@ fn deep_nesting_compiles_or_fails_with_the_limit_never_a_signal() {
     assert!(failures.is_empty(), "{}", failures.join("\n"));
 }
 
-fn compile(case: &DeepCase, dir: &Path, rlib: &Path, deps: &Path) -> Result<(), String> {
+fn compile(case: &DeepCase, dir: &Path, fenk: &BuiltFenk) -> Result<(), String> {
     let file = dir.join(format!("{}.rs", case.name));
     fs::write(&file, &case.source).map_err(|e| format!("cannot write {}: {e}", file.display()))?;
-    let rustc = env::var_os("RUSTC").unwrap_or_else(|| "rustc".into());
-    let output = Command::new(&rustc)
-        .args([
-            "--edition",
-            "2021",
-            "--crate-type",
-            "lib",
-            "--emit=metadata",
-        ])
-        .arg("--crate-name")
-        .arg(case.name)
-        .arg("--out-dir")
-        .arg(dir)
-        .arg("--extern")
-        .arg(format!("fenk={}", rlib.display()))
-        .arg("-L")
-        .arg(format!("dependency={}", deps.display()))
-        .arg(&file)
-        .output()
-        .map_err(|e| format!("cannot run {}: {e}", rustc.to_string_lossy()))?;
+    let output = fenk.check_lib(&file, case.name, dir, &[])?;
     let stderr = String::from_utf8_lossy(&output.stderr);
     if output.status.code().is_none() || stderr.contains("overflowed its stack") {
         return Err(format!("rustc died ({}):\n{stderr}", output.status));
@@ -220,23 +198,4 @@ fn compile(case: &DeepCase, dir: &Path, rlib: &Path, deps: &Path) -> Result<(), 
             }
         }
     }
-}
-
-/// The `libfenk-*.rlib` most recently written into `deps`.
-fn newest_fenk_rlib(deps: &Path) -> PathBuf {
-    let mut rlibs: Vec<(std::time::SystemTime, PathBuf)> = fs::read_dir(deps)
-        .expect("read the deps directory")
-        .filter_map(|e| e.ok())
-        .filter(|e| {
-            let name = e.file_name();
-            let name = name.to_string_lossy();
-            name.starts_with("libfenk-") && name.ends_with(".rlib")
-        })
-        .filter_map(|e| Some((e.metadata().ok()?.modified().ok()?, e.path())))
-        .collect();
-    rlibs.sort();
-    rlibs
-        .pop()
-        .map(|(_, path)| path)
-        .unwrap_or_else(|| panic!("no libfenk-*.rlib in {}", deps.display()))
 }

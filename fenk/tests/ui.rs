@@ -10,7 +10,9 @@
 
 use std::collections::BTreeMap;
 use std::path::{Path, PathBuf};
-use std::process::Command;
+
+mod common;
+use common::BuiltFenk;
 use std::sync::atomic::{AtomicUsize, Ordering};
 use std::sync::Mutex;
 use std::{env, fs, thread};
@@ -32,12 +34,7 @@ fn ui_cases_report_exactly_their_expected_errors() {
     cases.sort();
     assert!(!cases.is_empty(), "no cases in {}", ui_dir.display());
 
-    let deps = env::current_exe()
-        .expect("test executable")
-        .parent()
-        .expect("deps dir")
-        .to_path_buf();
-    let rlib = newest_fenk_rlib(&deps);
+    let fenk = BuiltFenk::locate();
     let out_dir = env::temp_dir().join(format!("fenk-ui-{}", std::process::id()));
     fs::create_dir_all(&out_dir).expect("create the output directory");
     let bless = env::var_os("FENK_BLESS").is_some_and(|v| v == "1");
@@ -53,7 +50,7 @@ fn ui_cases_report_exactly_their_expected_errors() {
             scope.spawn(|| loop {
                 let i = next.fetch_add(1, Ordering::Relaxed);
                 let Some(case) = cases.get(i) else { break };
-                if let Err(why) = check_case(case, &rlib, &deps, &out_dir, bless) {
+                if let Err(why) = check_case(case, &fenk, &out_dir, bless) {
                     failures
                         .lock()
                         .unwrap()
@@ -78,58 +75,20 @@ fn ui_cases_report_exactly_their_expected_errors() {
     }
 }
 
-/// The `libfenk-*.rlib` most recently written into `deps`.
-fn newest_fenk_rlib(deps: &Path) -> PathBuf {
-    let mut rlibs: Vec<(std::time::SystemTime, PathBuf)> = fs::read_dir(deps)
-        .expect("read the deps directory")
-        .filter_map(|e| e.ok())
-        .filter(|e| {
-            let name = e.file_name();
-            let name = name.to_string_lossy();
-            name.starts_with("libfenk-") && name.ends_with(".rlib")
-        })
-        .filter_map(|e| Some((e.metadata().ok()?.modified().ok()?, e.path())))
-        .collect();
-    rlibs.sort();
-    rlibs
-        .pop()
-        .map(|(_, path)| path)
-        .unwrap_or_else(|| panic!("no libfenk-*.rlib in {}", deps.display()))
-}
-
-fn check_case(
-    case: &Path,
-    rlib: &Path,
-    deps: &Path,
-    out_dir: &Path,
-    bless: bool,
-) -> Result<(), String> {
+/// Compiles one case and compares its errors with the expectation file beside it (or writes
+/// that file when blessing).
+fn check_case(case: &Path, fenk: &BuiltFenk, out_dir: &Path, bless: bool) -> Result<(), String> {
     let stem = case
         .file_stem()
         .unwrap_or_default()
         .to_string_lossy()
         .into_owned();
-    let rustc = env::var_os("RUSTC").unwrap_or_else(|| "rustc".into());
-    let output = Command::new(&rustc)
-        .args([
-            "--edition",
-            "2021",
-            "--crate-type",
-            "lib",
-            "--error-format=json",
-            "--emit=metadata",
-        ])
-        .arg("--crate-name")
-        .arg(stem.replace('-', "_"))
-        .arg("--out-dir")
-        .arg(out_dir)
-        .arg("--extern")
-        .arg(format!("fenk={}", rlib.display()))
-        .arg("-L")
-        .arg(format!("dependency={}", deps.display()))
-        .arg(case)
-        .output()
-        .map_err(|e| format!("cannot run {}: {e}", rustc.to_string_lossy()))?;
+    let output = fenk.check_lib(
+        case,
+        &stem.replace('-', "_"),
+        out_dir,
+        &["--error-format=json"],
+    )?;
     let stderr = String::from_utf8_lossy(&output.stderr);
     if output.status.success() {
         return Err("the case compiled, but every ui case must fail to compile".into());
