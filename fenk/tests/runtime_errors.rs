@@ -67,6 +67,18 @@ type ErrorCase = (
     &'static str,
 );
 
+/// Each case's command line gives its error kind and text.
+#[track_caller]
+fn assert_errors(cases: &[ErrorCase]) {
+    for (cmd, argv, kind, text) in cases {
+        assert_eq!(
+            message(&cmd(), argv),
+            (*kind, text.to_string()),
+            "argv {argv:?}"
+        );
+    }
+}
+
 #[test]
 fn near_misses_get_a_tip() {
     let cases: &[ErrorCase] = &[
@@ -148,13 +160,7 @@ fn near_misses_get_a_tip() {
              tip: a similar argument exists: '--quiet'",
         ),
     ];
-    for (cmd, argv, kind, text) in cases {
-        assert_eq!(
-            message(&cmd(), argv),
-            (*kind, text.to_string()),
-            "argv {argv:?}"
-        );
-    }
+    assert_errors(cases);
 }
 
 #[test]
@@ -346,13 +352,7 @@ fn arguments_are_named_as_usage_names_them() {
              [possible values: tab, \"a b\", \" \"]",
         ),
     ];
-    for (cmd, argv, kind, text) in cases {
-        assert_eq!(
-            message(&cmd(), argv),
-            (*kind, text.to_string()),
-            "argv {argv:?}"
-        );
-    }
+    assert_errors(cases);
 }
 
 #[test]
