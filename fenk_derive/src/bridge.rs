@@ -292,16 +292,20 @@ impl<'a> Reader<'a> {
             return None;
         }
         let b = self.bytes;
-        let len = (b[p] as usize)
-            | (b[p + 1] as usize) << 8
-            | (b[p + 2] as usize) << 16
-            | (b[p + 3] as usize) << 24;
+        let len = le_u32(b, p) as usize;
         if b.len() - p - 4 < len {
             return None;
         }
         self.pos = p + 4 + len;
         std::str::from_utf8(&b[p + 4..p + 4 + len]).ok()
     }
+}
+
+/// The little-endian `u32` at `p`, where the caller has checked that four bytes are. Inlined
+/// even in an unoptimised build, as it is read for every token.
+#[inline(always)]
+fn le_u32(b: &[u8], p: usize) -> u32 {
+    (b[p] as u32) | (b[p + 1] as u32) << 8 | (b[p + 2] as u32) << 16 | (b[p + 3] as u32) << 24
 }
 
 /// The trees of one level (the top or one group's contents), read on demand so that each
@@ -344,10 +348,7 @@ impl Iterator for Level<'_, '_> {
         if b.len() - p < 5 {
             return r.fail("truncated token");
         }
-        let value = (b[p + 1] as u32)
-            | (b[p + 2] as u32) << 8
-            | (b[p + 3] as u32) << 16
-            | (b[p + 4] as u32) << 24;
+        let value = le_u32(b, p + 1);
         r.pos = p + 5;
         if tag == TAKE {
             if value == 0 {
@@ -408,10 +409,7 @@ impl Iterator for Level<'_, '_> {
                 if b.len() - p < 4 {
                     return r.fail("truncated token");
                 }
-                let index = (b[p] as usize)
-                    | (b[p + 1] as usize) << 8
-                    | (b[p + 2] as usize) << 16
-                    | (b[p + 3] as usize) << 24;
+                let index = le_u32(b, p) as usize;
                 r.pos = p + 4;
                 if index >= r.idents.len() {
                     return r.fail("unknown identifier index");
