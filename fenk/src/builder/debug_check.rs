@@ -140,8 +140,8 @@ fn check_action_type(arg: &Arg) -> Result<(), String> {
     Ok(())
 }
 
-/// A default its own parser rejects would fail every command line that
-/// leaves the argument out.
+/// Value names beyond the most values an occurrence takes would name
+/// placeholders no command line can fill.
 fn check_value_names(arg: &Arg) -> Result<(), String> {
     let (Some(range), true) = (arg.num_args, arg.value_names.len() > 1) else {
         return Ok(());
@@ -157,6 +157,8 @@ fn check_value_names(arg: &Arg) -> Result<(), String> {
     Ok(())
 }
 
+/// A default its own parser rejects would fail every command line that
+/// leaves the argument out.
 fn check_defaults(arg: &Arg) -> Result<(), String> {
     let parser = parse::parser_of(arg);
     let conditional = arg
