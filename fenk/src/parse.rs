@@ -1107,8 +1107,7 @@ fn subcommand_of<'c>(cmd: &'c Command, name: &str) -> Option<&'c Command> {
     }
     let mut found: Option<&'c Command> = None;
     for sub in &cmd.subcommands {
-        let names = std::iter::once(&*sub.name).chain(sub.aliases.iter().map(|a| &*a.0));
-        if names.into_iter().any(|n| n.starts_with(name)) {
+        if sub.names().any(|n| n.starts_with(name)) {
             if found.is_some() {
                 return None;
             }

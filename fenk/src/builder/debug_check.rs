@@ -349,8 +349,7 @@ fn check_positionals(cmd: &Command) -> Result<(), String> {
 fn check_subcommand_names(cmd: &Command) -> Result<(), String> {
     let mut seen: Vec<(&str, &str)> = Vec::new();
     for sub in &cmd.subcommands {
-        let names = std::iter::once(&*sub.name).chain(sub.aliases.iter().map(|a| &*a.0));
-        for name in names {
+        for name in sub.names() {
             if let Some((_, owner)) = seen.iter().find(|(n, _)| *n == name) {
                 return Err(format!(
                     "the subcommand name `{name}` is used by both `{owner}` and `{}`",
