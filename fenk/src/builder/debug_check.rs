@@ -26,15 +26,8 @@ fn check_command(cmd: &Command, inherited: &[&Arg], depth: usize) -> Result<(), 
     if depth > MAX_DEPTH {
         return Ok(());
     }
-    // What the parser sees at this level: the command's own arguments, then
-    // the globals of its ancestors that it does not redefine.
-    let mut visible: Vec<&Arg> = cmd.args.iter().collect();
-    visible.extend(
-        inherited
-            .iter()
-            .copied()
-            .filter(|g| !cmd.args.iter().any(|a| a.id == g.id)),
-    );
+    // What the parser sees at this level.
+    let visible = parse::visible_args(cmd, inherited);
     check_ids(cmd)?;
     for arg in &cmd.args {
         check_names(arg)?;
