@@ -50,6 +50,19 @@ pub(crate) fn positionals(cmd: &Command) -> Vec<&Arg> {
     list
 }
 
+/// The arguments `cmd` recognises: its own, then those of `inherited` (the
+/// globals of its ancestors) that it does not redefine.
+pub(crate) fn visible_args<'c>(cmd: &'c Command, inherited: &[&'c Arg]) -> Vec<&'c Arg> {
+    let mut args: Vec<&'c Arg> = cmd.args.iter().collect();
+    args.extend(
+        inherited
+            .iter()
+            .copied()
+            .filter(|g| !cmd.args.iter().any(|a| a.id == g.id)),
+    );
+    args
+}
+
 /// What one command on the path was given.
 struct Level<'c> {
     cmd: &'c Command,
@@ -90,13 +103,7 @@ fn scan<'c>(root: &'c Command, tokens: &[OsString]) -> Result<Vec<Level<'c>>, Er
     let mut inherited: Vec<&'c Arg> = Vec::new();
     let mut propagated: Option<&'c str> = None;
     loop {
-        let mut args: Vec<&'c Arg> = cmd.args.iter().collect();
-        args.extend(
-            inherited
-                .iter()
-                .copied()
-                .filter(|g| !cmd.args.iter().any(|a| a.id == g.id)),
-        );
+        let args = visible_args(cmd, &inherited);
         let version = cmd.version.as_deref().or(propagated);
         if cmd.propagate_version && cmd.version.is_some() {
             propagated = cmd.version.as_deref();
@@ -1107,8 +1114,7 @@ fn subcommand_of<'c>(cmd: &'c Command, name: &str) -> Option<&'c Command> {
     }
     let mut found: Option<&'c Command> = None;
     for sub in &cmd.subcommands {
-        let names = std::iter::once(&*sub.name).chain(sub.aliases.iter().map(|a| &*a.0));
-        if names.into_iter().any(|n| n.starts_with(name)) {
+        if sub.names().any(|n| n.starts_with(name)) {
             if found.is_some() {
                 return None;
             }

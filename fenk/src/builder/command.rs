@@ -551,8 +551,13 @@ impl Command {
         self.propagate_version
     }
 
+    /// The name, then every alias: the words that select this subcommand.
+    pub(crate) fn names(&self) -> impl Iterator<Item = &str> {
+        std::iter::once(&*self.name).chain(self.get_all_aliases())
+    }
+
     pub(crate) fn is_named(&self, name: &str) -> bool {
-        self.name == name || self.aliases.iter().any(|a| a.0 == name)
+        self.names().any(|n| n == name)
     }
 
     /// Parses the process's command line; on an error prints it and exits.

@@ -26,15 +26,8 @@ fn check_command(cmd: &Command, inherited: &[&Arg], depth: usize) -> Result<(), 
     if depth > MAX_DEPTH {
         return Ok(());
     }
-    // What the parser sees at this level: the command's own arguments, then
-    // the globals of its ancestors that it does not redefine.
-    let mut visible: Vec<&Arg> = cmd.args.iter().collect();
-    visible.extend(
-        inherited
-            .iter()
-            .copied()
-            .filter(|g| !cmd.args.iter().any(|a| a.id == g.id)),
-    );
+    // What the parser sees at this level.
+    let visible = parse::visible_args(cmd, inherited);
     check_ids(cmd)?;
     for arg in &cmd.args {
         check_names(arg)?;
@@ -140,8 +133,8 @@ fn check_action_type(arg: &Arg) -> Result<(), String> {
     Ok(())
 }
 
-/// A default its own parser rejects would fail every command line that
-/// leaves the argument out.
+/// Value names beyond the most values an occurrence takes would name
+/// placeholders no command line can fill.
 fn check_value_names(arg: &Arg) -> Result<(), String> {
     let (Some(range), true) = (arg.num_args, arg.value_names.len() > 1) else {
         return Ok(());
@@ -157,6 +150,8 @@ fn check_value_names(arg: &Arg) -> Result<(), String> {
     Ok(())
 }
 
+/// A default its own parser rejects would fail every command line that
+/// leaves the argument out.
 fn check_defaults(arg: &Arg) -> Result<(), String> {
     let parser = parse::parser_of(arg);
     let conditional = arg
@@ -347,8 +342,7 @@ fn check_positionals(cmd: &Command) -> Result<(), String> {
 fn check_subcommand_names(cmd: &Command) -> Result<(), String> {
     let mut seen: Vec<(&str, &str)> = Vec::new();
     for sub in &cmd.subcommands {
-        let names = std::iter::once(&*sub.name).chain(sub.aliases.iter().map(|a| &*a.0));
-        for name in names {
+        for name in sub.names() {
             if let Some((_, owner)) = seen.iter().find(|(n, _)| *n == name) {
                 return Err(format!(
                     "the subcommand name `{name}` is used by both `{owner}` and `{}`",

@@ -54,28 +54,25 @@ pub(super) fn value_suffix(arg: &Arg) -> String {
 
 /// A positional as it takes values: `<NAME>`, `<A> <B>`, `<NAME>...`.
 fn positional_display(arg: &Arg) -> String {
-    let (names, more) = placeholders(arg);
-    let mut text = names
-        .iter()
-        .map(|n| format!("<{n}>"))
-        .collect::<Vec<_>>()
-        .join(" ");
-    if more {
-        text.push_str("...");
-    }
-    text
+    positional_placeholders(arg, '<', '>')
 }
 
 /// A positional in usage lines and help listings: `<NAME>` when required,
 /// `[NAME]` otherwise.
 pub(super) fn positional_usage(arg: &Arg) -> String {
-    if arg.required {
-        return positional_display(arg);
+    match arg.required {
+        true => positional_display(arg),
+        false => positional_placeholders(arg, '[', ']'),
     }
+}
+
+/// Each placeholder of `arg` between `open` and `close`, blank-separated,
+/// with `...` after the last when more values may follow.
+fn positional_placeholders(arg: &Arg, open: char, close: char) -> String {
     let (names, more) = placeholders(arg);
     let mut text = names
         .iter()
-        .map(|n| format!("[{n}]"))
+        .map(|n| format!("{open}{n}{close}"))
         .collect::<Vec<_>>()
         .join(" ");
     if more {
