@@ -551,17 +551,14 @@ TokenStream splice(TokenStream&& tokens, std::initializer_list<Hole> holes, std:
 
 TokenStream quote(SpanId span, std::string_view tmpl, std::initializer_list<Hole> holes) {
   if (holes.size() <= kMaxHoles && tmpl.size() < UINT32_MAX) {
-    if (const LexedTemplate* lexed = cached_template(tmpl)) {
-      if (lexed->in_subset) {
-        auto built = build_template(*lexed, span, holes);
-        if (built) return std::move(*built);
-      }
-    } else {
-      const std::unique_ptr<LexedTemplate> once = lex_template(tmpl);
-      if (once->in_subset) {
-        auto built = build_template(*once, span, holes);
-        if (built) return std::move(*built);
-      }
+    const LexedTemplate* lexed = cached_template(tmpl);
+    std::unique_ptr<LexedTemplate> once;  // a template the cache does not keep, lexed for this call
+    if (lexed == nullptr) {
+      once = lex_template(tmpl);
+      lexed = once.get();
+    }
+    if (lexed->in_subset) {
+      if (auto built = build_template(*lexed, span, holes)) return std::move(*built);
     }
   }
   auto lexed = lex_with_span(tmpl, span);
