@@ -351,11 +351,10 @@ std::uint32_t describe_level(LexedTemplate& lexed, std::uint32_t begin, std::uin
   level.places_end = static_cast<std::uint32_t>(lexed.level_places.size());
   lexed.levels[index] = level;
   for (std::uint32_t i = begin; i < end;) {
-    Piece& piece = lexed.pieces[i];
+    Piece& piece = lexed.pieces[i];  // the recursion adds levels, never pieces
     if (piece.kind == PieceKind::Group) {
-      const std::uint32_t inner = describe_level(lexed, i + 1, piece.end);
-      lexed.pieces[i].level = inner;
-      i = lexed.pieces[i].end;
+      piece.level = describe_level(lexed, i + 1, piece.end);
+      i = piece.end;
     } else {
       ++i;
     }
