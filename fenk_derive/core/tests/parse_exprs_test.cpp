@@ -273,13 +273,7 @@ TEST(ParseExprInvisibleGroups, AreOneOperand) {
 }
 
 TEST(ParseExprDepth, DeepNestingFailsInsteadOfOverflowing) {
-  struct Case {
-    std::string what;
-    std::string open, core, close;
-    std::string prefix, suffix;
-    bool groups;  // each level opens a group, which the lexer caps below the parser's limit
-  };
-  const std::vector<Case> cases = {
+  const std::vector<NestingCase> cases = {
       {"parentheses", "(", "1", ")", "", "", true},
       {"blocks", "{", "1", "}", "", "", true},
       {"arrays", "[", "1", "]", "", "", true},
@@ -295,25 +289,7 @@ TEST(ParseExprDepth, DeepNestingFailsInsteadOfOverflowing) {
   const std::string limit = "too deeply nested (more than " + std::to_string(kMaxNestingDepth) + " levels)";
   // Deep parses need the stack the entry point gives them.
   EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept {
-    for (const Case& c : cases) {
-      for (int depth : {200, kMaxNestingDepth + 1}) {
-        if (c.groups && depth > 200) continue;
-        std::string src = c.prefix;
-        for (int i = 0; i < depth; ++i) src += c.open;
-        src += c.core;
-        for (int i = 0; i < depth; ++i) src += c.close;
-        src += c.suffix;
-        const Lexed lexed = lex_source(src);
-        auto parsed = parse_expr_from(lexed.tokens);
-        if (depth == 200) {
-          EXPECT_TRUE(parsed.ok()) << c.what << ": " << error_text(parsed.error(), lexed.map);
-        } else if (parsed.ok()) {
-          ADD_FAILURE() << c.what;
-        } else {
-          EXPECT_EQ(parsed.error().messages.front().message, limit) << c.what;
-        }
-      }
-    }
+    expect_nesting_limit(cases, limit, parse_expr_from);
     // Prefix operators and long chains repeat without nesting.
     std::string prefixes(5000, '!');
     std::string chain = "x";

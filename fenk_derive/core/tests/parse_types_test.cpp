@@ -336,13 +336,7 @@ TEST(ParseTypeInvisibleGroups, HoldExactlyOneType) {
 
 // A hostile input nests without bound; the parser must answer with an error, not a crash.
 TEST(ParseTypeDepth, DeepNestingFailsInsteadOfOverflowing) {
-  struct Case {
-    std::string what;
-    std::string open, core, close;
-    std::string prefix, suffix;
-    bool groups;  // each level opens a group, which the lexer caps below the parser's limit
-  };
-  const std::vector<Case> cases = {
+  const std::vector<NestingCase> cases = {
       {"generic arguments", "Box<", "u8", ">", "", "", false},
       {"associated type bindings", "A<", "u8", "> = u8", "f<", ">", false},
       {"references", "&", "u8", "", "", "", false},
@@ -353,27 +347,8 @@ TEST(ParseTypeDepth, DeepNestingFailsInsteadOfOverflowing) {
       {"bounds in arguments", "Fn(A) -> impl Iterator<Item: Fn(", "A", ")>", "", "", true},
   };
   const std::string limit = "too deeply nested (more than " + std::to_string(kMaxNestingDepth) + " levels)";
-  EXPECT_TRUE(fenk::derive::run_on_large_stack_of([&]() noexcept {
-    for (const Case& c : cases) {
-      for (int depth : {200, kMaxNestingDepth + 1}) {
-        if (c.groups && depth > 200) continue;
-        std::string src = c.prefix;
-        for (int i = 0; i < depth; ++i) src += c.open;
-        src += c.core;
-        for (int i = 0; i < depth; ++i) src += c.close;
-        src += c.suffix;
-        const Lexed lexed = lex_source(src);
-        auto parsed = parse_type_from(lexed.tokens);
-        if (depth == 200) {
-          EXPECT_TRUE(parsed.ok()) << c.what << ": " << error_text(parsed.error(), lexed.map);
-        } else if (parsed.ok()) {
-          ADD_FAILURE() << c.what;
-        } else {
-          EXPECT_EQ(parsed.error().messages.front().message, limit) << c.what;
-        }
-      }
-    }
-  }));
+  EXPECT_TRUE(fenk::derive::run_on_large_stack_of(
+      [&]() noexcept { expect_nesting_limit(cases, limit, parse_type_from); }));
 }
 
 TEST(ParseTypeDepth, GroupsNestedPastWhatTheLexerMakesFailToo) {

@@ -6,10 +6,14 @@
 //   EXPECT_EQ(tokens_text(generated), normalised("impl S { }"));
 //   EXPECT_EQ(error_text(result.error(), input.map), "1:12: expected `,`");
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "syntax/lexer.h"
+#include "syntax/parser.h"
 #include "syntax/tokens.h"
 
 // Tokens lexed from test source, with the map that turns their spans back into line:column.
@@ -42,3 +46,37 @@ std::string error_range_text(const fenk::SpannedError& error, const fenk::syntax
 
 // "line:col", or "call_site" for the call site.
 std::string span_text(fenk::SpanId span, const fenk::syntax::SourceMap& map);
+
+// A way a source nests: `prefix`, `open` repeated, `core`, `close` repeated, `suffix`.
+struct NestingCase {
+  std::string what;
+  std::string open, core, close;
+  std::string prefix, suffix;
+  bool groups;  // each level opens a group, which the lexer caps below the parser's limit
+};
+
+// Parses each case nested 200 levels deep, which must succeed, and (unless it nests groups) one
+// level past kMaxNestingDepth, which must fail with `limit`. `parse` maps tokens to a Result.
+// Run it on the large stack deep parses need.
+template <class Parse>
+void expect_nesting_limit(const std::vector<NestingCase>& cases, const std::string& limit, Parse parse) {
+  for (const NestingCase& c : cases) {
+    for (int depth : {200, fenk::syntax::kMaxNestingDepth + 1}) {
+      if (c.groups && depth > 200) continue;
+      std::string src = c.prefix;
+      for (int i = 0; i < depth; ++i) src += c.open;
+      src += c.core;
+      for (int i = 0; i < depth; ++i) src += c.close;
+      src += c.suffix;
+      const Lexed lexed = lex_source(src);
+      auto parsed = parse(lexed.tokens);
+      if (depth == 200) {
+        EXPECT_TRUE(parsed.ok()) << c.what << ": " << error_text(parsed.error(), lexed.map);
+      } else if (parsed.ok()) {
+        ADD_FAILURE() << c.what;
+      } else {
+        EXPECT_EQ(parsed.error().messages.front().message, limit) << c.what;
+      }
+    }
+  }
+}

@@ -351,11 +351,10 @@ std::uint32_t describe_level(LexedTemplate& lexed, std::uint32_t begin, std::uin
   level.places_end = static_cast<std::uint32_t>(lexed.level_places.size());
   lexed.levels[index] = level;
   for (std::uint32_t i = begin; i < end;) {
-    Piece& piece = lexed.pieces[i];
+    Piece& piece = lexed.pieces[i];  // the recursion adds levels, never pieces
     if (piece.kind == PieceKind::Group) {
-      const std::uint32_t inner = describe_level(lexed, i + 1, piece.end);
-      lexed.pieces[i].level = inner;
-      i = lexed.pieces[i].end;
+      piece.level = describe_level(lexed, i + 1, piece.end);
+      i = piece.end;
     } else {
       ++i;
     }
@@ -551,17 +550,14 @@ TokenStream splice(TokenStream&& tokens, std::initializer_list<Hole> holes, std:
 
 TokenStream quote(SpanId span, std::string_view tmpl, std::initializer_list<Hole> holes) {
   if (holes.size() <= kMaxHoles && tmpl.size() < UINT32_MAX) {
-    if (const LexedTemplate* lexed = cached_template(tmpl)) {
-      if (lexed->in_subset) {
-        auto built = build_template(*lexed, span, holes);
-        if (built) return std::move(*built);
-      }
-    } else {
-      const std::unique_ptr<LexedTemplate> once = lex_template(tmpl);
-      if (once->in_subset) {
-        auto built = build_template(*once, span, holes);
-        if (built) return std::move(*built);
-      }
+    const LexedTemplate* lexed = cached_template(tmpl);
+    std::unique_ptr<LexedTemplate> once;  // a template the cache does not keep, lexed for this call
+    if (lexed == nullptr) {
+      once = lex_template(tmpl);
+      lexed = once.get();
+    }
+    if (lexed->in_subset) {
+      if (auto built = build_template(*lexed, span, holes)) return std::move(*built);
     }
   }
   auto lexed = lex_with_span(tmpl, span);

@@ -135,6 +135,14 @@ std::uint8_t open_tag(Delimiter d) {
   throw InternalError("wire: delimiter out of range");
 }
 
+// The delimiter an open tag stands for; `tag` is one of the four kOpen* tags.
+Delimiter open_tag_delimiter(std::uint8_t tag) {
+  return tag == wire::kOpenParenthesis ? Delimiter::Parenthesis
+         : tag == wire::kOpenBrace     ? Delimiter::Brace
+         : tag == wire::kOpenBracket   ? Delimiter::Bracket
+                                       : Delimiter::None;
+}
+
 void encode_token(Writer& w, const TokenTree& token) {
   switch (token.kind) {
     case TokenKind::Ident:
@@ -593,11 +601,7 @@ Result<TokenStream> decode_tokens(std::span<const std::uint8_t> bytes, std::size
           return SpannedError::at(
               call_site, "token tree nested too deeply (more than " + std::to_string(max_depth) + " groups)");
         }
-        const Delimiter d = tag == wire::kOpenParenthesis ? Delimiter::Parenthesis
-                            : tag == wire::kOpenBrace     ? Delimiter::Brace
-                            : tag == wire::kOpenBracket   ? Delimiter::Bracket
-                                                          : Delimiter::None;
-        open.push_back(TokenTree::group(d, {}, span));
+        open.push_back(TokenTree::group(open_tag_delimiter(tag), {}, span));
         break;
       }
       default:
@@ -711,11 +715,7 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       case wire::kOpenBracket:
       case wire::kOpenNone: {
         if (++depth > max_depth) return malformed("groups nested too deeply");
-        const Delimiter d = tag == wire::kOpenParenthesis ? Delimiter::Parenthesis
-                            : tag == wire::kOpenBrace     ? Delimiter::Brace
-                            : tag == wire::kOpenBracket   ? Delimiter::Bracket
-                                                          : Delimiter::None;
-        open.push_back(TokenTree::group(d, {}, value));
+        open.push_back(TokenTree::group(open_tag_delimiter(tag), {}, value));
         break;
       }
       default:
