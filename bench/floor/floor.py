@@ -13,6 +13,7 @@ over rounds of (crate − bare items), per struct.
         --stub floor= --stub drop=drop --stub all=drop,id_cow,id_from,generic,probe,bounds,error_box
 """
 import argparse
+import concurrent.futures
 import os
 import re
 import shutil
@@ -24,8 +25,19 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 REGISTRY = "/usr/share/cargo/registry"
-FEATURES = ["drop", "id_cow", "id_from", "generic", "probe", "bounds", "error_box", "lifetime"]
+GENERIC = ["gen_id", "gen_text", "gen_parser", "gen_range", "gen_error"]
+FEATURES = ["drop", "id_cow", "id_from", "id_into", "generic", *GENERIC, "probe", "bounds", "error_box",
+            "lifetime"]
 PASS_RE = re.compile(r"^time:\s+([\d.]+);.*\t(\w+)$", re.M)
+IR_RE = re.compile(r"^==\d+== Collected : (\d+)$", re.M)
+# Keeps the command line of the user crate's rustc (and of nothing else cargo starts), so that
+# it can be run again under callgrind, several at once, without cargo's locks.
+WRAPPER = """#!/bin/bash
+case " $* " in
+*" --crate-name user_"*) [ -n "$FLOOR_RECORD" ] && printf '%q ' "$@" >"$FLOOR_RECORD" ;;
+esac
+exec "$@"
+"""
 SHOWN = ["total", "type_check_crate", "MIR_borrow_checking", "expand_crate"]
 
 
@@ -44,7 +56,7 @@ def package(name, deps, edition="2021", features=None):
             "[dependencies]\n" + "".join(f"{k} = {v}\n" for k, v in deps.items()))
     if features is not None:
         text += "\n[features]\ndefault = [" + ", ".join(f'"{f}"' for f in features) + "]\n"
-        text += "".join(f"{f} = []\n" for f in FEATURES)
+        text += "".join(f"{f} = {GENERIC if f == 'generic' else []}\n".replace("'", '"') for f in FEATURES)
     return text + "\n[workspace]\n"
 
 
@@ -63,15 +75,25 @@ def run(cmd, cwd, env):
     return r
 
 
+def take(text, k):
+    """The text up to the items of the k-th struct: each struct's items precede the next."""
+    m = re.search(rf"^/// options for the tool{k} command\.$", text, flags=re.M)
+    return text[:m.start()] if m else text
+
+
 def setup(args):
+    """Writes one user crate per (variant, size); returns the variant names."""
     work, texts = args.work, args.texts
+    wrapper = work / "record-rustc"
+    write(wrapper, WRAPPER)
+    wrapper.chmod(0o755)
     write(work / ".cargo" / "config.toml",
           '[source.crates-io]\nreplace-with = "debian"\n\n'
           f'[source.debian]\ndirectory = "{REGISTRY}"\n\n[net]\noffline = true\n')
     ours = (texts / f"struct_ours_exp_n{args.n}" / "src" / "lib.rs").read_text()
-    if args.edit:
-        for pat, rep in args.edit:
-            ours = re.sub(pat, rep, ours, flags=re.M)
+    for pat, rep in args.edit or []:
+        ours, count = re.subn(pat, rep, ours, flags=re.M)
+        log(f"--edit {pat!r}: {count} replacements")
     crates = {"base": ((texts / f"struct_base_n{args.n}" / "src" / "lib.rs").read_text(), {}, "2021")}
     if not args.no_peer:
         crates["peer"] = ((texts / f"struct_argh_exp_n{args.n}" / "src" / "lib.rs").read_text(),
@@ -87,20 +109,39 @@ def setup(args):
         write(stub / "src" / "lib.rs", (HERE / "stub.rs").read_text())
         crates[f"stub_{name}"] = (ours, {"fenk": f'{{ path = "{stub}" }}'}, "2021")
     for name, (src, deps, edition) in crates.items():
-        write(work / "crates" / name / "Cargo.toml", package(f"user_{name}", deps, edition))
-        write(work / "crates" / name / "src" / "lib.rs", src)
+        for k in args.sizes:
+            d = crate_dir(args, name, k)
+            write(d / "Cargo.toml", package(f"user_{name}_n{k}", deps, edition))
+            write(d / "src" / "lib.rs", take(src, k))
     return list(crates)
 
 
-def check(args, name, env):
-    d = args.work / "crates" / name
-    (d / "src" / "lib.rs").touch()
+def crate_dir(args, name, k):
+    return args.work / "crates" / f"{name}_n{k}"
+
+
+def check(args, crate, env):
+    """rustc's pass times (s), wall time (s) and, when counting, instructions (G) of one
+    check of `crate` (a folder); its first check records the rustc command line."""
+    record = crate / "rustc-command"
+    (crate / "src" / "lib.rs").touch()
     t0 = time.perf_counter()
-    r = run(["cargo", "rustc", "-q", "--profile", "check", "--lib", "--", "-Ztime-passes"], d, env)
-    got = {}
+    if args.count and record.exists():
+        line = record.read_text()
+        r = subprocess.run(["bash", "-c", "exec valgrind --tool=callgrind --callgrind-out-file=/dev/null " + line],
+                           cwd=crate, env=env, text=True, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL)
+        if r.returncode != 0:
+            log(f"failed: {crate}\n{r.stderr[-4000:]}")
+            raise SystemExit(1)
+    else:
+        env = dict(env, RUSTC_WORKSPACE_WRAPPER=str(args.work / "record-rustc"), FLOOR_RECORD=str(record))
+        r = run(["cargo", "rustc", "-q", "--profile", "check", "--lib", "--", "-Ztime-passes"], crate, env)
+    got = {"wall": time.perf_counter() - t0}
+    ir = IR_RE.findall(r.stderr)
+    if ir:
+        got["Ir"] = int(ir[-1]) / 1e9
     for t, p in PASS_RE.findall(r.stderr):
         got[p] = float(t)  # a pass named twice keeps its last figure, the crate's own
-    got["wall"] = time.perf_counter() - t0
     return got
 
 
@@ -108,7 +149,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--texts", type=Path, required=True, help="bench.py's ws folder")
     ap.add_argument("--work", type=Path, default=Path("/tmp/fenk-floor"))
-    ap.add_argument("--n", type=int, default=200)
+    ap.add_argument("--n", type=int, default=200, help="the N of the texts")
     ap.add_argument("--rounds", type=int, default=5)
     ap.add_argument("--fenk", action="append", default=[], metavar="NAME=PATH",
                     help="a real runtime: the path of its `fenk` package")
@@ -117,45 +158,69 @@ def main():
     ap.add_argument("--edit", action="append", nargs=2, metavar=("REGEX", "REPLACEMENT"),
                     help="rewrite the expanded text before checking (a deletion experiment)")
     ap.add_argument("--no-peer", action="store_true")
+    ap.add_argument("--take", default="",
+                    help="K: check the first K structs only; K1,K2: check both sizes and report the "
+                         "cost of one more struct, (X(K2) - X(K1)) / (K2 - K1), which leaves out what "
+                         "a crate pays once (loading the runtime's metadata)")
+    ap.add_argument("--count", action="store_true",
+                    help="count instructions with callgrind instead of timing (slow: use --take); "
+                         "the runs go in parallel and one round is enough")
+    ap.add_argument("--jobs", type=int, default=6, help="callgrind runs at once")
     args = ap.parse_args()
     args.work = args.work.resolve()
     args.fenk = [tuple(s.split("=", 1)) for s in args.fenk]
     args.stub = [(s.split("=", 1)[0], [f for f in s.split("=", 1)[1].split(",") if f]) for s in args.stub]
+    args.sizes = [int(k) for k in args.take.split(",") if k] or [args.n]
+    if args.count and args.rounds == 5:
+        args.rounds = 1
     names = setup(args)
     env = dict(env_for(), CARGO_TARGET_DIR=str(args.work / "target"))
-    for name in names:
-        log(f"warming {name}")
-        check(args, name, env)
-    rows = []
-    for r in range(args.rounds):
-        k = r % len(names)
-        for name in names[k:] + names[:k]:
-            rows.append((r, name, check(args, name, env)))
-        log(f"round {r + 1}/{args.rounds}")
+    jobs = [(name, k) for name in names for k in args.sizes]
+    for name, k in jobs:
+        log(f"warming {name} n{k}")
+        (crate_dir(args, name, k) / "rustc-command").unlink(missing_ok=True)
+        check(args, crate_dir(args, name, k), env)
+    rows = []  # (round, name, size, figures)
+    if args.count:  # instruction counts do not care about the load: several at once
+        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            for r in range(args.rounds):
+                got = pool.map(lambda j: check(args, crate_dir(args, *j), env), jobs)
+                rows += [(r, name, k, g) for (name, k), g in zip(jobs, got)]
+    else:
+        for r in range(args.rounds):
+            at = r % len(jobs)
+            for name, k in jobs[at:] + jobs[:at]:
+                rows.append((r, name, k, check(args, crate_dir(args, name, k), env)))
+            log(f"round {r + 1}/{args.rounds}")
     by = {}
-    for r, name, got in rows:
-        by.setdefault(r, {})[name] = got
-    keys = SHOWN + ["wall"]
-    print(f"per struct, ms, median over {args.rounds} rounds of (crate - base) in the same round "
-          f"[min, max]; load {' '.join(open('/proc/loadavg').read().split()[:3])}")
-    print("| crate | " + " | ".join(keys) + " |")
-    print("|---|" + "---:|" * len(keys))
+    for r, name, k, got in rows:
+        by.setdefault(r, {})[(name, k)] = got
+
+    def cost(d, name, key):
+        """Per struct: (crate - base) at one size, or its slope over two."""
+        net = {k: d[(name, k)].get(key, 0) - d[("base", k)].get(key, 0) for k in args.sizes}
+        if len(args.sizes) == 1:
+            return net[args.sizes[0]] / args.sizes[0]
+        k1, k2 = args.sizes[:2]
+        return (net[k2] - net[k1]) / (k2 - k1)
+
+    keys = (["Ir"] if args.count else SHOWN + ["wall"])
+    what = "one more struct" if len(args.sizes) > 1 else f"per struct of {args.sizes[0]}"
+    print(f"{what}: {'millions of instructions' if args.count else 'ms'} over the bare items, "
+          f"median over {args.rounds} rounds [min, max]; load {' '.join(open('/proc/loadavg').read().split()[:3])}\n")
+    print("| crate | " + " | ".join(keys) + (" | / peer |" if "peer" in names else " |"))
+    print("|---|" + "---:|" * (len(keys) + ("peer" in names)))
     for name in names:
         if name == "base":
             continue
         cells = []
         for key in keys:
-            xs = [(d[name].get(key, 0) - d["base"].get(key, 0)) * 1000 / args.n for d in by.values()]
+            xs = [cost(d, name, key) * 1000 for d in by.values()]
             cells.append(f"{statistics.median(xs):.2f} [{min(xs):.2f}, {max(xs):.2f}]")
+        if "peer" in names:
+            key = keys[0] if args.count else "total"
+            cells.append(f"{statistics.median(cost(d, name, key) / cost(d, 'peer', key) for d in by.values()):.2f}")
         print(f"| {name} | " + " | ".join(cells) + " |")
-    if "peer" in names:
-        print("\nratio to the peer, median of per-round ratios of (crate - base):")
-        for name in names:
-            if name in ("base", "peer"):
-                continue
-            xs = [(d[name]["total"] - d["base"]["total"]) / (d["peer"]["total"] - d["base"]["total"])
-                  for d in by.values()]
-            print(f"- {name}: {statistics.median(xs):.2f}")
 
 
 if __name__ == "__main__":

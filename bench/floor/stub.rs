@@ -5,8 +5,11 @@
 //! - `drop`: `Command`, `Arg` and `ArgGroup` own heap data (drop glue);
 //! - `id_cow`: `Id` holds a `Cow<'static, str>` (drop glue) instead of a `&'static str`;
 //! - `id_from`: `Id::from` resolves through several `From` impls instead of an inherent fn;
-//! - `generic`: the builders take `impl Trait` parameters (ids, texts, value parsers,
-//!   ranges, defaults) and the value parsers are distinct types behind a trait;
+//! - `id_into`: the inherent `Id::from` takes `impl IntoId` (four impls);
+//! - `generic`: the builders take `impl Trait` parameters, one feature per kind: `gen_id`
+//!   (`Arg::new`, `ArgGroup::new`, `ArgGroup::args`), `gen_text` (help, about, default
+//!   texts, `Command::new`), `gen_parser` (`value_parser` and distinct parser types behind a
+//!   trait), `gen_range` (`num_args`), `gen_error` (`Error::raw`);
 //! - `probe`: `probe::<T>().value_parser()` goes through the runtime's autoderef chain
 //!   with its trait bounds instead of one inherent impl per type;
 //! - `bounds`: `ArgMatches::remove_*` demand `Any + Clone + Send + Sync`;
@@ -19,7 +22,7 @@
 
 use std::marker::PhantomData;
 use std::ops::RangeFrom;
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_range")]
 use std::ops::RangeInclusive;
 use std::path::PathBuf;
 
@@ -42,10 +45,55 @@ impl Id {
     }
 }
 
-#[cfg(not(feature = "id_from"))]
+#[cfg(not(any(feature = "id_from", feature = "id_into")))]
 impl Id {
     #[allow(clippy::should_implement_trait)]
     pub fn from(name: &'static str) -> Id {
+        Id::of(name)
+    }
+}
+
+#[cfg(all(feature = "id_into", not(feature = "id_from")))]
+impl Id {
+    #[allow(clippy::should_implement_trait)]
+    pub fn from(name: impl IntoId) -> Id {
+        name.into_id()
+    }
+}
+
+#[cfg(feature = "id_into")]
+pub trait IntoId {
+    fn into_id(self) -> Id;
+}
+#[cfg(feature = "id_into")]
+impl IntoId for &'static str {
+    fn into_id(self) -> Id {
+        Id::of(self)
+    }
+}
+#[cfg(feature = "id_into")]
+impl IntoId for String {
+    fn into_id(self) -> Id {
+        Id::of(Box::leak(self.into_boxed_str()))
+    }
+}
+#[cfg(feature = "id_into")]
+impl IntoId for &String {
+    fn into_id(self) -> Id {
+        Id::of(Box::leak(self.clone().into_boxed_str()))
+    }
+}
+#[cfg(feature = "id_into")]
+impl IntoId for &Id {
+    fn into_id(self) -> Id {
+        self.clone()
+    }
+}
+
+// The generic builders take `impl Into<Id>`: one impl, beside the inherent `Id::from`.
+#[cfg(all(feature = "gen_id", not(feature = "id_from")))]
+impl From<&'static str> for Id {
+    fn from(name: &'static str) -> Id {
         Id::of(name)
     }
 }
@@ -77,57 +125,57 @@ impl From<&Id> for Id {
 
 // ------------------------------------------------------------------- texts and conversions
 
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_text")]
 pub trait IntoStr {
     fn into_str(self) -> &'static str;
 }
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_text")]
 impl IntoStr for &'static str {
     fn into_str(self) -> &'static str {
         self
     }
 }
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_text")]
 impl IntoStr for String {
     fn into_str(self) -> &'static str {
         Box::leak(self.into_boxed_str())
     }
 }
 
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_text")]
 pub trait IntoOptionalStr {
     fn into_optional_str(self) -> Option<&'static str>;
 }
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_text")]
 impl IntoOptionalStr for &'static str {
     fn into_optional_str(self) -> Option<&'static str> {
         Some(self)
     }
 }
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_text")]
 impl IntoOptionalStr for String {
     fn into_optional_str(self) -> Option<&'static str> {
         Some(Box::leak(self.into_boxed_str()))
     }
 }
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_text")]
 impl IntoOptionalStr for Option<&'static str> {
     fn into_optional_str(self) -> Option<&'static str> {
         self
     }
 }
 
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_text")]
 pub trait IntoOsStr {
     fn into_os_str(self) -> &'static str;
 }
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_text")]
 impl IntoOsStr for &'static str {
     fn into_os_str(self) -> &'static str {
         self
     }
 }
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_text")]
 impl IntoOsStr for String {
     fn into_os_str(self) -> &'static str {
         Box::leak(self.into_boxed_str())
@@ -139,13 +187,13 @@ pub struct ValueRange {
     min: usize,
     max: usize,
 }
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_range")]
 impl From<usize> for ValueRange {
     fn from(n: usize) -> Self {
         ValueRange { min: n, max: n }
     }
 }
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_range")]
 impl From<RangeFrom<usize>> for ValueRange {
     fn from(r: RangeFrom<usize>) -> Self {
         ValueRange {
@@ -154,7 +202,7 @@ impl From<RangeFrom<usize>> for ValueRange {
         }
     }
 }
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_range")]
 impl From<RangeInclusive<usize>> for ValueRange {
     fn from(r: RangeInclusive<usize>) -> Self {
         ValueRange {
@@ -187,23 +235,23 @@ pub struct ValueParser(u8);
 pub mod builder {
     use super::*;
 
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_parser"))]
     pub const BoolValueParser: ValueParser = ValueParser(1);
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     #[derive(Clone, Copy, Debug)]
     pub struct BoolValueParser;
 
     #[derive(Clone, Copy, Debug)]
     pub struct IntValueParser<T>(PhantomData<fn() -> T>);
 
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_parser"))]
     impl<T> IntValueParser<T> {
         #[allow(clippy::new_ret_no_self)]
         pub fn new() -> ValueParser {
             ValueParser(2)
         }
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     impl<T: Bounded> IntValueParser<T> {
         pub fn new() -> Self {
             IntValueParser(PhantomData)
@@ -214,60 +262,60 @@ pub mod builder {
     impl Bounded for u32 {}
     impl Bounded for u64 {}
 
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     #[derive(Clone, Copy, Debug)]
     pub struct StringValueParser;
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     #[derive(Clone, Copy, Debug)]
     pub struct PathBufValueParser;
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     #[derive(Clone, Copy, Debug)]
     pub struct FromStrValueParser<T>(PhantomData<fn() -> T>);
 
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     pub trait TypedValueParser: Clone + Send + Sync + 'static {
         type Value: Clone + Send + Sync + 'static;
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     impl TypedValueParser for BoolValueParser {
         type Value = bool;
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     impl TypedValueParser for StringValueParser {
         type Value = String;
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     impl TypedValueParser for PathBufValueParser {
         type Value = PathBuf;
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     impl<T: Bounded + Clone + Send + Sync + 'static> TypedValueParser for IntValueParser<T> {
         type Value = T;
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     impl<T: std::str::FromStr + Clone + Send + Sync + 'static> TypedValueParser
         for FromStrValueParser<T>
     {
         type Value = T;
     }
 
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     pub trait IntoValueParser {
         fn into_value_parser(self) -> ValueParser;
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     impl IntoValueParser for ValueParser {
         fn into_value_parser(self) -> ValueParser {
             self
         }
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     impl<P: TypedValueParser> IntoValueParser for P {
         fn into_value_parser(self) -> ValueParser {
             ValueParser(0)
         }
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     impl<const N: usize> IntoValueParser for [&'static str; N] {
         fn into_value_parser(self) -> ValueParser {
             ValueParser(3)
@@ -275,7 +323,7 @@ pub mod builder {
     }
 }
 
-#[cfg(feature = "generic")]
+#[cfg(feature = "gen_parser")]
 use builder::{IntoValueParser, PathBufValueParser, StringValueParser};
 
 pub mod __private {
@@ -289,25 +337,25 @@ pub mod __private {
         Probe(EnumProbe(FromStrProbe(PhantomData)))
     }
 
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_parser"))]
     type StringParser = ValueParser;
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     type StringParser = StringValueParser;
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_parser"))]
     type PathParser = ValueParser;
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_parser")]
     type PathParser = PathBufValueParser;
 
     fn string_parser() -> StringParser {
-        #[cfg(not(feature = "generic"))]
+        #[cfg(not(feature = "gen_parser"))]
         return ValueParser(4);
-        #[cfg(feature = "generic")]
+        #[cfg(feature = "gen_parser")]
         return StringValueParser;
     }
     fn path_parser() -> PathParser {
-        #[cfg(not(feature = "generic"))]
+        #[cfg(not(feature = "gen_parser"))]
         return ValueParser(5);
-        #[cfg(feature = "generic")]
+        #[cfg(feature = "gen_parser")]
         return PathBufValueParser;
     }
 
@@ -411,11 +459,11 @@ pub struct Arg<'h> {
 
 macro_rules! arg_methods {
     ($text:ty) => {
-        #[cfg(not(feature = "generic"))]
+        #[cfg(not(feature = "gen_id"))]
         pub fn new(id: &'static str) -> Self {
             Self::blank(Id::of(id))
         }
-        #[cfg(feature = "generic")]
+        #[cfg(feature = "gen_id")]
         pub fn new(id: impl Into<Id>) -> Self {
             Self::blank(id.into())
         }
@@ -459,22 +507,22 @@ macro_rules! arg_methods {
             self
         }
 
-        #[cfg(not(feature = "generic"))]
+        #[cfg(not(feature = "gen_text"))]
         pub fn help(mut self, text: $text) -> Self {
             self.help = Some(text);
             self
         }
-        #[cfg(not(feature = "generic"))]
+        #[cfg(not(feature = "gen_text"))]
         pub fn long_help(mut self, text: Option<$text>) -> Self {
             self.long_help = text;
             self
         }
-        #[cfg(not(feature = "generic"))]
+        #[cfg(not(feature = "gen_parser"))]
         pub fn value_parser(mut self, parser: ValueParser) -> Self {
             self.value_parser = Some(parser);
             self
         }
-        #[cfg(not(feature = "generic"))]
+        #[cfg(not(feature = "gen_range"))]
         pub fn num_args(mut self, range: RangeFrom<usize>) -> Self {
             self.num_args = Some(ValueRange {
                 min: range.start,
@@ -482,33 +530,33 @@ macro_rules! arg_methods {
             });
             self
         }
-        #[cfg(not(feature = "generic"))]
+        #[cfg(not(feature = "gen_text"))]
         pub fn default_value(mut self, value: $text) -> Self {
             self.default_value = Some(value);
             self
         }
 
-        #[cfg(feature = "generic")]
+        #[cfg(feature = "gen_text")]
         pub fn help(mut self, text: impl IntoOptionalStr) -> Self {
             self.help = text.into_optional_str();
             self
         }
-        #[cfg(feature = "generic")]
+        #[cfg(feature = "gen_text")]
         pub fn long_help(mut self, text: impl IntoOptionalStr) -> Self {
             self.long_help = text.into_optional_str();
             self
         }
-        #[cfg(feature = "generic")]
+        #[cfg(feature = "gen_parser")]
         pub fn value_parser(mut self, parser: impl IntoValueParser) -> Self {
             self.value_parser = Some(parser.into_value_parser());
             self
         }
-        #[cfg(feature = "generic")]
+        #[cfg(feature = "gen_range")]
         pub fn num_args(mut self, range: impl Into<ValueRange>) -> Self {
             self.num_args = Some(range.into());
             self
         }
-        #[cfg(feature = "generic")]
+        #[cfg(feature = "gen_text")]
         pub fn default_value(mut self, value: impl IntoOsStr) -> Self {
             self.default_value = Some(value.into_os_str());
             self
@@ -535,11 +583,11 @@ pub struct ArgGroup {
 }
 
 impl ArgGroup {
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_id"))]
     pub fn new(id: &'static str) -> Self {
         Self::blank(Id::of(id))
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_id")]
     pub fn new(id: impl Into<Id>) -> Self {
         Self::blank(id.into())
     }
@@ -555,12 +603,12 @@ impl ArgGroup {
         self.multiple = yes;
         self
     }
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_id"))]
     pub fn args<const N: usize>(self, ids: [Id; N]) -> Self {
         let _ = ids;
         self
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_id")]
     pub fn args(self, ids: impl IntoIterator<Item = impl Into<Id>>) -> Self {
         for id in ids {
             let _: Id = id.into();
@@ -580,11 +628,11 @@ pub struct Command {
 }
 
 impl Command {
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_text"))]
     pub fn new(name: &'static str) -> Self {
         Self::blank(name)
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_text")]
     pub fn new(name: impl IntoStr) -> Self {
         Self::blank(name.into_str())
     }
@@ -612,22 +660,22 @@ impl Command {
         self.count += group.multiple as usize;
         self
     }
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_text"))]
     pub fn about(mut self, text: &'static str) -> Self {
         self.about = Some(text);
         self
     }
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_text"))]
     pub fn long_about(mut self, text: Option<&'static str>) -> Self {
         self.long_about = text;
         self
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_text")]
     pub fn about(mut self, text: impl IntoOptionalStr) -> Self {
         self.about = text.into_optional_str();
         self
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_text")]
     pub fn long_about(mut self, text: impl IntoOptionalStr) -> Self {
         self.long_about = text.into_optional_str();
         self
@@ -691,11 +739,11 @@ pub struct Error {
 
 #[cfg(not(feature = "error_box"))]
 impl Error {
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_error"))]
     pub fn raw(kind: error::ErrorKind, message: &'static str) -> Error {
         Error { kind, message }
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_error")]
     pub fn raw(kind: error::ErrorKind, message: impl std::fmt::Display) -> Error {
         let _ = message;
         Error { kind, message: "" }
@@ -710,13 +758,13 @@ pub struct Error {
 
 #[cfg(feature = "error_box")]
 impl Error {
-    #[cfg(not(feature = "generic"))]
+    #[cfg(not(feature = "gen_error"))]
     pub fn raw(kind: error::ErrorKind, message: &'static str) -> Error {
         Error {
             inner: Box::new((kind, message.to_owned(), Vec::new(), None)),
         }
     }
-    #[cfg(feature = "generic")]
+    #[cfg(feature = "gen_error")]
     pub fn raw(kind: error::ErrorKind, message: impl std::fmt::Display) -> Error {
         Error {
             inner: Box::new((kind, message.to_string(), Vec::new(), None)),
