@@ -203,11 +203,11 @@ fn expand(kind: Kind, input: TokenStream) -> TokenStream {
 
 
 def record_replay_texts(work, plan, env):
-    """Checks the `ours` crates once against a recording copy of fenk and fenk_derive and
+    """Checks the `ours` crates once against a recording copy of the fenk crates and
     keeps what the derive returned for each item, for the replay floor."""
     proj = work / "record" / "proj"
     shutil.rmtree(proj, ignore_errors=True)
-    for c in ("fenk", "fenk_derive"):
+    for c in ("fenk", "fenk_derive", "fenk_runtime"):
         shutil.copytree(REPO / c, proj / c, ignore=shutil.ignore_patterns("target"))
     lib = proj / "fenk_derive" / "src" / "lib.rs"
     src = lib.read_text()
