@@ -166,6 +166,8 @@ def main():
                     help="count instructions with callgrind instead of timing (slow: use --take); "
                          "the runs go in parallel and one round is enough")
     ap.add_argument("--jobs", type=int, default=6, help="callgrind runs at once")
+    ap.add_argument("--pair", action="append", default=[], metavar="A,B",
+                    help="also report the per-round difference A - B of two crates (e.g. fenk_head,fenk_main)")
     args = ap.parse_args()
     args.work = args.work.resolve()
     args.fenk = [tuple(s.split("=", 1)) for s in args.fenk]
@@ -221,6 +223,13 @@ def main():
             key = keys[0] if args.count else "total"
             cells.append(f"{statistics.median(cost(d, name, key) / cost(d, 'peer', key) for d in by.values()):.2f}")
         print(f"| {name} | " + " | ".join(cells) + " |")
+    for pair in args.pair:
+        a, b = pair.split(",")
+        key = keys[0] if args.count else "total"
+        xs = [(cost(d, a, key) - cost(d, b, key)) * 1000 for d in by.values()]
+        ratios = [cost(d, a, key) / cost(d, b, key) for d in by.values()]
+        print(f"\n{a} - {b} ({key}), per round: median {statistics.median(xs):.2f} [{min(xs):.2f}, "
+              f"{max(xs):.2f}], ratio {statistics.median(ratios):.3f}; {sum(x < 0 for x in xs)} of {len(xs)} below 0")
 
 
 if __name__ == "__main__":
