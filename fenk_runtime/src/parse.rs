@@ -45,9 +45,31 @@ pub(crate) fn parse(cmd: &Command, argv: &[OsString]) -> Result<ArgMatches, Erro
 /// The positional arguments of `cmd` in the order they take values: those
 /// with an index by index, then the others in the order they were added.
 pub(crate) fn positionals(cmd: &Command) -> Vec<&Arg> {
-    let mut list: Vec<&Arg> = cmd.args.iter().filter(|a| a.is_positional()).collect();
-    list.sort_by_key(|a| a.index.unwrap_or(usize::MAX));
+    let mut list: Vec<&Arg> = Vec::new();
+    for arg in &cmd.args {
+        if arg.is_positional() {
+            list.push(arg);
+        }
+    }
+    order_by(&mut list, |a| a.index);
     list
+}
+
+/// Reorders `items` by `key`, smallest first and `None` after every number,
+/// keeping the order of items with equal keys.
+///
+/// Every list is sorted as plain `(key, position)` pairs, so the crate holds
+/// one copy of the sort rather than one per element type and key closure.
+pub(crate) fn order_by<T: Copy>(items: &mut [T], key: fn(T) -> Option<usize>) {
+    let mut keyed: Vec<(usize, usize)> = Vec::with_capacity(items.len());
+    for (position, item) in items.iter().enumerate() {
+        keyed.push((key(*item).unwrap_or(usize::MAX), position));
+    }
+    keyed.sort_unstable();
+    let old = items.to_vec();
+    for (slot, (_, position)) in items.iter_mut().zip(keyed) {
+        *slot = old[position];
+    }
 }
 
 /// The arguments `cmd` recognises: its own, then those of `inherited` (the
@@ -1310,23 +1332,30 @@ pub(crate) fn split_values<'v>(
 ) -> Vec<OsString> {
     let mut out = Vec::new();
     for value in raw {
-        match arg.value_delimiter {
-            Some(delimiter) if delimiter.is_ascii() => {
-                out.extend(
-                    value
-                        .as_encoded_bytes()
-                        .split(|b| *b == delimiter as u8)
-                        .map(os_from_bytes),
-                );
-            }
-            Some(delimiter) => match value.to_str() {
-                Some(text) => out.extend(text.split(delimiter).map(OsString::from)),
-                None => out.push(value.to_owned()),
-            },
-            None => out.push(value.to_owned()),
-        }
+        split_value(arg.value_delimiter, value, &mut out);
     }
     out
+}
+
+/// `value` split at `delimiter` onto `out`; kept out of the generic
+/// `split_values` so each caller's iterator does not copy the splitting.
+fn split_value(delimiter: Option<char>, value: &OsStr, out: &mut Vec<OsString>) {
+    match delimiter {
+        Some(delimiter) if delimiter.is_ascii() => {
+            for piece in value.as_encoded_bytes().split(|b| *b == delimiter as u8) {
+                out.push(os_from_bytes(piece));
+            }
+        }
+        Some(delimiter) => match value.to_str() {
+            Some(text) => {
+                for piece in text.split(delimiter) {
+                    out.push(OsString::from(piece));
+                }
+            }
+            None => out.push(value.to_owned()),
+        },
+        None => out.push(value.to_owned()),
+    }
 }
 
 fn parse_values(

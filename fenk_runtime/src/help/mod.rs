@@ -176,16 +176,16 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
     let cmd = view.cmd;
     let mut sections = Vec::new();
 
-    let mut subs: Vec<(usize, &Command)> = cmd
-        .subcommands
-        .iter()
-        .enumerate()
-        .filter(|(_, s)| !s.hide)
-        .collect();
-    subs.sort_by_key(|(i, s)| (s.display_order.unwrap_or(usize::MAX), *i));
+    let mut subs: Vec<&Command> = Vec::new();
+    for sub in &cmd.subcommands {
+        if !sub.hide {
+            subs.push(sub);
+        }
+    }
+    parse::order_by(&mut subs, |s| s.display_order);
     let mut command_rows: Vec<Row> = subs
         .into_iter()
-        .map(|(_, sub)| {
+        .map(|sub| {
             // The list shows the short about only: a long about is the
             // subcommand's own help.
             let mut row = Row::plain(
@@ -236,14 +236,12 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
     }
 
     // Own arguments in display order, then the inherited globals in theirs.
-    let mut own: Vec<(usize, &Arg)> = view.args[..view.own].iter().copied().enumerate().collect();
-    own.sort_by_key(|(i, a)| (a.display_order.unwrap_or(usize::MAX), *i));
-    let mut inherited: Vec<(usize, &Arg)> =
-        view.args[view.own..].iter().copied().enumerate().collect();
-    inherited.sort_by_key(|(i, a)| (a.display_order.unwrap_or(usize::MAX), *i));
+    let mut in_order: Vec<&Arg> = view.args.to_vec();
+    parse::order_by(&mut in_order[..view.own], |a| a.display_order);
+    parse::order_by(&mut in_order[view.own..], |a| a.display_order);
     let mut option_rows = Vec::new();
     let mut custom: Vec<Section> = Vec::new();
-    for (_, arg) in own.into_iter().chain(inherited) {
+    for arg in in_order {
         if !shown(arg) || (arg.is_positional() && arg.get_help_heading().is_none()) {
             continue;
         }
