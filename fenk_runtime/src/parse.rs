@@ -75,14 +75,37 @@ pub(crate) fn order_by<T: Copy>(items: &mut [T], key: fn(T) -> Option<usize>) {
 /// The arguments `cmd` recognises: its own, then those of `inherited` (the
 /// globals of its ancestors) that it does not redefine.
 pub(crate) fn visible_args<'c>(cmd: &'c Command, inherited: &[&'c Arg]) -> Vec<&'c Arg> {
-    let mut args: Vec<&'c Arg> = cmd.args.iter().collect();
-    args.extend(
-        inherited
-            .iter()
-            .copied()
-            .filter(|g| !cmd.args.iter().any(|a| a.id == g.id)),
-    );
+    let mut args: Vec<&'c Arg> = Vec::with_capacity(cmd.args.len() + inherited.len());
+    for arg in &cmd.args {
+        args.push(arg);
+    }
+    for global in inherited {
+        if cmd.find_arg(&global.id).is_none() {
+            args.push(global);
+        }
+    }
     args
+}
+
+/// The global arguments among `args`, which the subcommands below inherit.
+pub(crate) fn globals_of<'c>(args: &[&'c Arg]) -> Vec<&'c Arg> {
+    let mut globals = Vec::new();
+    for arg in args {
+        if arg.global {
+            globals.push(*arg);
+        }
+    }
+    globals
+}
+
+/// The argument of `args` with id `id`.
+pub(crate) fn find_arg<'c>(args: &[&'c Arg], id: &Id) -> Option<&'c Arg> {
+    for arg in args {
+        if arg.id == *id {
+            return Some(arg);
+        }
+    }
+    None
 }
 
 /// What one command on the path was given.
@@ -130,7 +153,7 @@ fn scan<'c>(root: &'c Command, tokens: &[OsString]) -> Result<Vec<Level<'c>>, Er
         if cmd.propagate_version && cmd.version.is_some() {
             propagated = cmd.version.as_deref();
         }
-        inherited = args.iter().copied().filter(|a| a.global).collect();
+        inherited = globals_of(&args);
         let mut level = Level {
             cmd,
             args,
@@ -962,7 +985,7 @@ fn on_command_line(matches: &ArgMatches, id: &str) -> bool {
 /// The argument `id`, or the members of the group `id`, given on the
 /// command line.
 fn given_on_command_line<'c>(cmd: &'c Command, matches: &ArgMatches, id: &'c Id) -> Vec<&'c Id> {
-    match cmd.groups.iter().find(|g| g.id == *id) {
+    match cmd.find_group(id) {
         Some(group) => group
             .args
             .iter()
@@ -1149,7 +1172,7 @@ fn subcommand_of<'c>(cmd: &'c Command, name: &str) -> Option<&'c Command> {
 /// How an argument or group id is shown in messages: as the usage line
 /// shows it.
 fn display_of(level: &Level<'_>, id: &Id) -> String {
-    if let Some(arg) = level.args.iter().find(|a| a.id == *id) {
+    if let Some(arg) = find_arg(&level.args, id) {
         return help::arg_display(arg);
     }
     required_display_of(level, id)
@@ -1158,17 +1181,23 @@ fn display_of(level: &Level<'_>, id: &Id) -> String {
 /// How an argument or group id is shown in the list of missing arguments:
 /// a positional as `<NAME>`, since it is required there.
 fn required_display_of(level: &Level<'_>, id: &Id) -> String {
-    if let Some(arg) = level.args.iter().find(|a| a.id == *id) {
+    if let Some(arg) = find_arg(&level.args, id) {
         return help::required_display(arg);
     }
-    if let Some(group) = level.cmd.groups.iter().find(|g| g.id == *id) {
-        let members: Vec<String> = group
-            .args
-            .iter()
-            .filter_map(|m| level.args.iter().find(|a| a.id == *m))
-            .map(|a| help::required_display(a))
-            .collect();
-        return format!("<{}>", members.join("|"));
+    if let Some(group) = level.cmd.find_group(id) {
+        let mut shown = String::from("<");
+        let mut first = true;
+        for member in &group.args {
+            if let Some(arg) = find_arg(&level.args, member) {
+                if !first {
+                    shown.push('|');
+                }
+                first = false;
+                shown.push_str(&help::required_display(arg));
+            }
+        }
+        shown.push('>');
+        return shown;
     }
     id.to_string()
 }

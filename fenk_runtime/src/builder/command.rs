@@ -10,6 +10,7 @@ use super::debug_check;
 use super::text::{IntoOptionalStr, IntoStr, Str};
 use super::value_parser::{IntoValueParser, StringValueParser, ValueParser};
 use crate::error::{Error, ErrorKind};
+use crate::id::Id;
 use crate::matches::ArgMatches;
 use crate::{help, parse};
 
@@ -519,6 +520,26 @@ impl Command {
     /// The subcommand named `name` or aliased so.
     pub fn find_subcommand(&self, name: &str) -> Option<&Command> {
         self.subcommands.iter().find(|s| s.is_named(name))
+    }
+
+    /// The argument of the command itself with id `id`.
+    pub(crate) fn find_arg(&self, id: &Id) -> Option<&Arg> {
+        for arg in &self.args {
+            if arg.id == *id {
+                return Some(arg);
+            }
+        }
+        None
+    }
+
+    /// The group with id `id`.
+    pub(crate) fn find_group(&self, id: &Id) -> Option<&ArgGroup> {
+        for group in &self.groups {
+            if group.id == *id {
+                return Some(group);
+            }
+        }
+        None
     }
 
     /// All aliases.

@@ -66,7 +66,7 @@ fn check_ids(cmd: &Command) -> Result<(), String> {
                 party(arg)
             ));
         }
-        if let Some(group) = cmd.groups.iter().find(|g| g.id == arg.id) {
+        if let Some(group) = cmd.find_group(&arg.id) {
             return Err(format!(
                 "the id `{}` is used by both an argument, {}, and a group of {} members",
                 group.id,
