@@ -1368,7 +1368,7 @@ pub(crate) fn split_values<'v>(
 
 /// `value` split at `delimiter` onto `out`; kept out of the generic
 /// `split_values` so each caller's iterator does not copy the splitting.
-fn split_value(delimiter: Option<char>, value: &OsStr, out: &mut Vec<OsString>) {
+pub(crate) fn split_value(delimiter: Option<char>, value: &OsStr, out: &mut Vec<OsString>) {
     match delimiter {
         Some(delimiter) if delimiter.is_ascii() => {
             for piece in value.as_encoded_bytes().split(|b| *b == delimiter as u8) {
