@@ -695,9 +695,18 @@ impl<'a, 'c> Scanner<'a, 'c> {
     fn unknown_long(&self, token: &OsStr, name: &str, open: bool) -> Error {
         let cmd = self.level.cmd;
         let mut names: Vec<&str> = Vec::new();
-        for arg in self.level.args.iter().filter(|a| !a.hide) {
-            names.extend(arg.long);
-            names.extend(arg.aliases.iter().filter(|a| a.1).map(|a| a.0));
+        for arg in &self.level.args {
+            if arg.hide {
+                continue;
+            }
+            if let Some(long) = arg.long {
+                names.push(long);
+            }
+            for &(alias, shown) in &arg.aliases {
+                if shown {
+                    names.push(alias);
+                }
+            }
         }
         if !cmd.disable_help_flag {
             names.push("help");
@@ -706,7 +715,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
             names.push("version");
         }
         let e = self.unexpected(token);
-        match similar(name, names) {
+        match similar(name, &names) {
             Some(close) => e.with_tip(format!("a similar argument exists: '--{close}'")),
             None if open => e.with_tip(dash_dash_tip(token)),
             None => e,
@@ -722,9 +731,16 @@ impl<'a, 'c> Scanner<'a, 'c> {
     /// visible one.
     fn unknown_subcommand_of(&self, cmd: &Command, typed: &str) -> Error {
         let mut names: Vec<&str> = Vec::new();
-        for sub in cmd.subcommands.iter().filter(|s| !s.hide) {
+        for sub in &cmd.subcommands {
+            if sub.hide {
+                continue;
+            }
             names.push(&sub.name);
-            names.extend(sub.aliases.iter().filter(|a| a.1).map(|a| &*a.0));
+            for (alias, shown) in &sub.aliases {
+                if *shown {
+                    names.push(alias);
+                }
+            }
         }
         if help::has_help_subcommand(cmd) {
             names.push("help");
@@ -733,7 +749,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
             ErrorKind::InvalidSubcommand,
             format!("unrecognized subcommand '{typed}'"),
         );
-        if let Some(close) = similar(typed, names) {
+        if let Some(close) = similar(typed, &names) {
             e = e.with_tip(format!("a similar subcommand exists: '{close}'"));
         }
         e
@@ -868,7 +884,7 @@ fn finish_level(
             continue;
         }
         let matched = match conditional_default(arg, &typed) {
-            Some(Some(value)) => Some(default_matched(arg, std::slice::from_ref(&value))),
+            Some(Some(value)) => Some(default_matched(arg, &[&value])),
             Some(None) => None,
             None => matched_from_default(arg),
         };
@@ -933,16 +949,20 @@ fn typed_values(arg: &Arg, occurrences: &[Vec<OsString>]) -> Vec<OsString> {
         ArgAction::SetFalse => vec!["false".into()],
         ArgAction::Count => vec![occurrences.len().min(255).to_string().into()],
         // Only the last occurrence of a `Set` argument stands.
-        ArgAction::Set => split_values(
-            arg,
-            occurrences
-                .iter()
-                .last()
-                .into_iter()
-                .flatten()
-                .map(OsString::as_os_str),
-        ),
-        _ => split_values(arg, occurrences.iter().flatten().map(OsString::as_os_str)),
+        ArgAction::Set => {
+            let mut values = Vec::new();
+            if let Some(last) = occurrences.last() {
+                split_values(arg, last, &mut values);
+            }
+            values
+        }
+        _ => {
+            let mut values = Vec::new();
+            for occurrence in occurrences {
+                split_values(arg, occurrence, &mut values);
+            }
+            values
+        }
     }
 }
 
@@ -1284,14 +1304,14 @@ fn matched_from_command_line(
                 ),
             ));
         }
-        let values = if missing_filled {
-            arg.default_missing_values
-                .iter()
-                .map(|v| v.to_os_string())
-                .collect()
+        let mut values = Vec::new();
+        if missing_filled {
+            for value in &arg.default_missing_values {
+                values.push(value.to_os_string());
+            }
         } else {
-            split_values(arg, raw.iter().map(OsString::as_os_str))
-        };
+            split_values(arg, raw, &mut values);
+        }
         parsed.push(parse_values(arg, &parser, &values, &shown)?);
     }
     Ok(MatchedArg {
@@ -1326,7 +1346,8 @@ fn matched_from_env(arg: &Arg) -> Result<Option<(MatchedArg, OsString)>, Error> 
         return Ok(None);
     }
     let parser = parser_of(arg);
-    let values = split_values(arg, [raw.as_os_str()]);
+    let mut values = Vec::new();
+    split_value(arg.value_delimiter, &raw, &mut values);
     let parsed = parse_values(arg, &parser, &values, &shown)?;
     let matched = MatchedArg {
         source: ValueSource::EnvVariable,
@@ -1340,13 +1361,19 @@ fn matched_from_default(arg: &Arg) -> Option<Result<MatchedArg, Error>> {
     if arg.default_values.is_empty() {
         return flag_matched(arg, 0, ValueSource::DefaultValue).map(Ok);
     }
-    let defaults: Vec<&OsStr> = arg.default_values.iter().map(|v| &**v).collect();
+    let mut defaults: Vec<&OsStr> = Vec::with_capacity(arg.default_values.len());
+    for value in &arg.default_values {
+        defaults.push(value);
+    }
     Some(default_matched(arg, &defaults))
 }
 
-fn default_matched(arg: &Arg, defaults: &[impl AsRef<OsStr>]) -> Result<MatchedArg, Error> {
+fn default_matched(arg: &Arg, defaults: &[&OsStr]) -> Result<MatchedArg, Error> {
     let parser = parser_of(arg);
-    let values = split_values(arg, defaults.iter().map(AsRef::as_ref));
+    let mut values = Vec::new();
+    for value in defaults {
+        split_value(arg.value_delimiter, value, &mut values);
+    }
     let shown = help::arg_display(arg);
     parse_values(arg, &parser, &values, &shown).map(|parsed| MatchedArg {
         source: ValueSource::DefaultValue,
@@ -1355,19 +1382,14 @@ fn default_matched(arg: &Arg, defaults: &[impl AsRef<OsStr>]) -> Result<MatchedA
     })
 }
 
-pub(crate) fn split_values<'v>(
-    arg: &Arg,
-    raw: impl IntoIterator<Item = &'v OsStr>,
-) -> Vec<OsString> {
-    let mut out = Vec::new();
+/// `raw` split at the argument's delimiter, onto `out`.
+fn split_values(arg: &Arg, raw: &[OsString], out: &mut Vec<OsString>) {
     for value in raw {
-        split_value(arg.value_delimiter, value, &mut out);
+        split_value(arg.value_delimiter, value, out);
     }
-    out
 }
 
-/// `value` split at `delimiter` onto `out`; kept out of the generic
-/// `split_values` so each caller's iterator does not copy the splitting.
+/// `value` split at `delimiter` onto `out`.
 pub(crate) fn split_value(delimiter: Option<char>, value: &OsStr, out: &mut Vec<OsString>) {
     match delimiter {
         Some(delimiter) if delimiter.is_ascii() => {
@@ -1393,14 +1415,14 @@ fn parse_values(
     values: &[OsString],
     shown: &str,
 ) -> Result<Vec<AnyValue>, Error> {
-    values
-        .iter()
-        .map(|raw| {
-            parser
-                .parse(Some(arg), raw)
-                .map_err(|e| parsed_value_error(e, raw, shown, Some(arg)))
-        })
-        .collect()
+    let mut parsed = Vec::with_capacity(values.len());
+    for raw in values {
+        match parser.parse(Some(arg), raw) {
+            Ok(value) => parsed.push(value),
+            Err(e) => return Err(parsed_value_error(e, raw, shown, Some(arg))),
+        }
+    }
+    Ok(parsed)
 }
 
 const INVALID_UTF8: &str = "invalid UTF-8 was detected in one or more arguments";
@@ -1415,19 +1437,29 @@ fn parsed_value_error(e: Error, raw: &OsStr, shown: &str, arg: Option<&Arg>) -> 
         message.push_str(": ");
         message.push_str(e.message());
     }
-    let possible = arg.map(Arg::get_possible_values).unwrap_or_default();
-    let names: Vec<&str> = possible
-        .iter()
-        .filter(|p| !p.is_hide_set())
-        .map(|p| p.get_name())
-        .collect();
+    let possible = match arg {
+        Some(arg) => arg.get_possible_values(),
+        None => Vec::new(),
+    };
+    let mut names: Vec<&str> = Vec::new();
+    for p in &possible {
+        if !p.is_hide_set() {
+            names.push(p.get_name());
+        }
+    }
     if !names.is_empty() {
-        let shown: Vec<String> = names.iter().map(|n| help::shown_value(n)).collect();
-        message.push_str(&format!("\n  [possible values: {}]", shown.join(", ")));
+        message.push_str("\n  [possible values: ");
+        for (i, name) in names.iter().enumerate() {
+            if i > 0 {
+                message.push_str(", ");
+            }
+            message.push_str(&help::shown_value(name));
+        }
+        message.push(']');
     }
     let mut error = Error::raw(e.kind(), message);
     if e.kind() == ErrorKind::InvalidValue {
-        if let Some(close) = raw.to_str().and_then(|typed| similar(typed, names)) {
+        if let Some(close) = raw.to_str().and_then(|typed| similar(typed, &names)) {
             error = error.with_tip(format!("a similar value exists: '{close}'"));
         }
     }

@@ -416,7 +416,11 @@ pub struct PossibleValuesParser(Vec<PossibleValue>);
 impl PossibleValuesParser {
     /// Accepts the given values.
     pub fn new(values: impl IntoIterator<Item = impl Into<PossibleValue>>) -> Self {
-        PossibleValuesParser(values.into_iter().map(Into::into).collect())
+        let mut all = Vec::new();
+        for value in values {
+            all.push(value.into());
+        }
+        PossibleValuesParser(all)
     }
 }
 

@@ -42,17 +42,20 @@ pub(super) fn value_suffix(arg: &Arg) -> String {
         return String::new();
     }
     let (names, more) = placeholders(arg);
+    // With `require_equals` the value is attached: `=` before the first.
     let mut text = String::new();
     for name in &names {
-        text.push_str(" <");
+        text.push(if text.is_empty() && arg.require_equals {
+            '='
+        } else {
+            ' '
+        });
+        text.push('<');
         text.push_str(name);
         text.push('>');
     }
     if more {
         text.push_str("...");
-    }
-    if arg.require_equals {
-        text.replace_range(..1, "=");
     }
     if arg.range().min_values() == 0 {
         text = match arg.require_equals {

@@ -145,8 +145,10 @@ pub(crate) fn wrap(text: &str, width: usize) -> Vec<String> {
         }
         let indent = &line[..line.len() - line.trim_start().len()];
         let mut lines = Lines::new(indent, width);
-        for word in line.split(' ').filter(|w| !w.is_empty()) {
-            lines.push(word);
+        for word in line.split(' ') {
+            if !word.is_empty() {
+                lines.push(word);
+            }
         }
         out.extend(lines.finish());
     }
