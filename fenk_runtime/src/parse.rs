@@ -24,7 +24,7 @@ pub(crate) fn parse(cmd: &Command, argv: &[OsString]) -> Result<ArgMatches, Erro
     let tokens = argv.get(1..).unwrap_or(&[]);
     let mut levels = scan(cmd, tokens)?;
     propagate_globals(&mut levels);
-    let cmds: Vec<&Command> = levels.iter().map(|l| l.cmd).collect();
+    let cmds = commands_of(&levels);
     let mut built = Vec::with_capacity(levels.len());
     for (depth, level) in levels.iter().enumerate() {
         let has_subcommand = depth + 1 < levels.len() || level.external.is_some();
@@ -108,6 +108,15 @@ pub(crate) fn find_arg<'c>(args: &[&'c Arg], id: &Id) -> Option<&'c Arg> {
     None
 }
 
+/// The command of each level.
+fn commands_of<'c>(levels: &[Level<'c>]) -> Vec<&'c Command> {
+    let mut cmds = Vec::with_capacity(levels.len() + 1);
+    for level in levels {
+        cmds.push(level.cmd);
+    }
+    cmds
+}
+
 /// What one command on the path was given.
 struct Level<'c> {
     cmd: &'c Command,
@@ -161,7 +170,8 @@ fn scan<'c>(root: &'c Command, tokens: &[OsString]) -> Result<Vec<Level<'c>>, Er
             version,
             external: None,
         };
-        let path: Vec<&Command> = levels.iter().map(|l| l.cmd).chain([cmd]).collect();
+        let mut path = commands_of(&levels);
+        path.push(cmd);
         let next = Scanner {
             level: &mut level,
             path: &path,
@@ -290,9 +300,10 @@ impl<'a, 'c> Scanner<'a, 'c> {
                     return Err(self.unknown_subcommand(token));
                 }
                 // A `last(true)` positional with room takes it after `--`.
-                let last_open = positionals
-                    .iter()
-                    .any(|a| a.last && self.count_values(a) < a.range().max_values());
+                let mut last_open = false;
+                for a in &positionals {
+                    last_open |= a.last && self.count_values(a) < a.range().max_values();
+                }
                 if last_open {
                     return Err(self.unexpected(token).with_tip(dash_dash_tip(token)));
                 }
@@ -316,11 +327,12 @@ impl<'a, 'c> Scanner<'a, 'c> {
         if !cmd.args_conflicts_with_subcommands {
             return None;
         }
-        self.level
-            .given
-            .iter()
-            .find(|g| cmd.args.iter().any(|a| std::ptr::eq(a, g.arg)))
-            .map(|g| help::arg_display(g.arg))
+        for given in &self.level.given {
+            if cmd.args.iter().any(|a| std::ptr::eq(a, given.arg)) {
+                return Some(help::arg_display(given.arg));
+            }
+        }
+        None
     }
 
     /// Whether some positional could still take a value before `--`.
@@ -329,8 +341,10 @@ impl<'a, 'c> Scanner<'a, 'c> {
     }
 
     fn find_long(&self, name: &str) -> Option<Named<'c>> {
-        if let Some(arg) = self.level.args.iter().find(|a| a.matches_long(name)) {
-            return Some(Named::Arg(arg));
+        for arg in &self.level.args {
+            if arg.matches_long(name) {
+                return Some(Named::Arg(arg));
+            }
         }
         match name {
             "help" if !self.level.cmd.disable_help_flag => Some(Named::Help),
@@ -340,8 +354,10 @@ impl<'a, 'c> Scanner<'a, 'c> {
     }
 
     fn find_short(&self, c: char) -> Option<Named<'c>> {
-        if let Some(arg) = self.level.args.iter().find(|a| a.matches_short(c)) {
-            return Some(Named::Arg(arg));
+        for arg in &self.level.args {
+            if arg.matches_short(c) {
+                return Some(Named::Arg(arg));
+            }
         }
         match c {
             'h' if !self.level.cmd.disable_help_flag => Some(Named::Help),
@@ -376,10 +392,12 @@ impl<'a, 'c> Scanner<'a, 'c> {
 
     /// The positional that takes the next value before `--`, if any.
     fn open_positional(&self, positionals: &[&'c Arg], next: usize) -> Option<&'c Arg> {
-        positionals[next.min(positionals.len())..]
-            .iter()
-            .find(|a| !a.last && self.count_values(a) < a.range().max_values())
-            .copied()
+        for arg in &positionals[next.min(positionals.len())..] {
+            if !arg.last && self.count_values(arg) < arg.range().max_values() {
+                return Some(arg);
+            }
+        }
+        None
     }
 
     /// Handles a token starting with one `-`. Returns false when it is to be
@@ -567,29 +585,37 @@ impl<'a, 'c> Scanner<'a, 'c> {
         if !self.level.cmd.allow_missing_positional || arg.required || self.count_values(arg) > 0 {
             return false;
         }
-        let needed: usize = positionals[at + 1..]
-            .iter()
-            .filter(|a| a.required && !a.last)
-            .map(|a| a.range().min_values().max(1))
-            .sum();
+        let mut needed = 0;
+        for later in &positionals[at + 1..] {
+            if later.required && !later.last {
+                needed += later.range().min_values().max(1);
+            }
+        }
         if needed == 0 {
             return false;
         }
-        let left = self.tokens[self.pos - 1..]
-            .iter()
-            .take_while(|t| *t != "--")
-            .filter(|t| {
-                let bytes = t.as_encoded_bytes();
-                bytes.len() < 2 || bytes[0] != b'-' || is_number(bytes)
-            })
-            .count();
+        // The values left before `--`: tokens that do not look like options.
+        let mut left = 0;
+        for token in &self.tokens[self.pos - 1..] {
+            if token == "--" {
+                break;
+            }
+            let bytes = token.as_encoded_bytes();
+            if bytes.len() < 2 || bytes[0] != b'-' || is_number(bytes) {
+                left += 1;
+            }
+        }
         left <= needed
     }
 
     fn count_values(&self, arg: &Arg) -> usize {
-        self.level
-            .given_of(&arg.id)
-            .map_or(0, |g| g.occurrences.iter().map(Vec::len).sum())
+        let mut count = 0;
+        if let Some(given) = self.level.given_of(&arg.id) {
+            for occurrence in &given.occurrences {
+                count += occurrence.len();
+            }
+        }
+        count
     }
 
     /// Records a flag occurrence (`value` none) or a positional value, which
@@ -773,11 +799,23 @@ impl<'a, 'c> Scanner<'a, 'c> {
 
 impl<'c> Level<'c> {
     fn given_of(&self, id: &Id) -> Option<&Given<'c>> {
-        self.given.iter().find(|g| g.arg.id == *id)
+        for given in &self.given {
+            if given.arg.id == *id {
+                return Some(given);
+            }
+        }
+        None
     }
 
     fn given_mut(&mut self, arg: &'c Arg) -> &mut Given<'c> {
-        match self.given.iter().position(|g| g.arg.id == arg.id) {
+        let mut at = None;
+        for (i, given) in self.given.iter().enumerate() {
+            if given.arg.id == arg.id {
+                at = Some(i);
+                break;
+            }
+        }
+        match at {
             Some(pos) => &mut self.given[pos],
             None => {
                 self.given.push(Given {
@@ -812,13 +850,20 @@ impl<'c> Level<'c> {
         self.given.retain(|g| !losers.contains(&g.arg.id));
         for given in &mut self.given {
             if given.arg.overrides_with.contains(&given.arg.id) && given.occurrences.len() > 1 {
-                given.occurrences.drain(..given.occurrences.len() - 1);
+                let last = given.occurrences.pop().expect("more than one");
+                given.occurrences.clear();
+                given.occurrences.push(last);
             }
         }
     }
 
     fn knows(&self, arg: &Arg) -> bool {
-        self.args.iter().any(|a| std::ptr::eq(*a, arg))
+        for known in &self.args {
+            if std::ptr::eq(*known, arg) {
+                return true;
+            }
+        }
+        false
     }
 }
 
@@ -827,20 +872,26 @@ impl<'c> Level<'c> {
 /// declares it down.
 fn propagate_globals(levels: &mut [Level<'_>]) {
     for owner in 0..levels.len() {
-        let owned: Vec<&Arg> = levels[owner].cmd.args.iter().filter(|a| a.global).collect();
-        for arg in owned {
-            let deepest = (owner..levels.len()).rev().find_map(|depth| {
-                let level = &levels[depth];
+        let cmd = levels[owner].cmd;
+        for arg in &cmd.args {
+            if !arg.global {
+                continue;
+            }
+            let mut deepest = None;
+            for level in levels[owner..].iter().rev() {
                 if level.knows(arg) {
-                    level.given_of(&arg.id).cloned()
-                } else {
-                    None
+                    if let Some(given) = level.given_of(&arg.id) {
+                        deepest = Some(given.clone());
+                        break;
+                    }
                 }
-            });
+            }
             let Some(best) = deepest else { continue };
-            for level in levels[owner..].iter_mut().filter(|l| l.knows(arg)) {
-                level.given.retain(|g| g.arg.id != arg.id);
-                level.given.push(best.clone());
+            for level in &mut levels[owner..] {
+                if level.knows(arg) {
+                    level.given.retain(|g| g.arg.id != arg.id);
+                    level.given.push(best.clone());
+                }
             }
         }
     }
@@ -894,20 +945,21 @@ fn finish_level(
     }
     let cmd = level.cmd;
     for group in &cmd.groups {
-        let present: Vec<(AnyValue, ValueSource)> = group
-            .args
-            .iter()
-            .filter_map(|id| {
-                explicit_source(&matches, id.as_str()).map(|s| (AnyValue::new(id.clone()), s))
-            })
-            .collect();
-        if let Some(source) = present.iter().map(|p| p.1).max() {
+        let mut members = Vec::new();
+        let mut source = None;
+        for id in &group.args {
+            if let Some(given) = explicit_source(&matches, id.as_str()) {
+                members.push(AnyValue::new(id.clone()));
+                source = source.max(Some(given));
+            }
+        }
+        if let Some(source) = source {
             matches.insert(
                 group.id.clone(),
                 MatchedArg {
                     source,
                     value_type: AnyValueId::of::<Id>(),
-                    occurrences: vec![present.into_iter().map(|p| p.0).collect()],
+                    occurrences: vec![members],
                 },
             );
         }
@@ -915,16 +967,19 @@ fn finish_level(
     check_conflicts(level, &matches).map_err(with_usage)?;
     check_required(level, &matches, &typed, has_subcommand).map_err(with_usage)?;
     if cmd.subcommand_required && !has_subcommand {
-        let names: Vec<&str> = cmd
-            .subcommands
-            .iter()
-            .filter(|s| !s.hide)
-            .map(|s| s.get_name())
-            .collect();
         let shown = help::command_path_name(path);
         let mut message = format!("'{shown}' requires a subcommand but one was not provided");
-        if !names.is_empty() {
-            message.push_str(&format!("\n  [subcommands: {}]", names.join(", ")));
+        let mut listed = false;
+        for sub in &cmd.subcommands {
+            if sub.hide {
+                continue;
+            }
+            message.push_str(if listed { ", " } else { "\n  [subcommands: " });
+            message.push_str(sub.get_name());
+            listed = true;
+        }
+        if listed {
+            message.push(']');
         }
         return Err(with_usage(Error::raw(
             ErrorKind::MissingSubcommand,
@@ -968,26 +1023,43 @@ fn typed_values(arg: &Arg, occurrences: &[Vec<OsString>]) -> Vec<OsString> {
 
 /// Whether `id` was given with the value `value`.
 fn given_with(typed: &[Typed<'_>], id: &Id, value: &str) -> bool {
-    typed.iter().any(|t| {
-        t.arg.id == *id
-            && t.values.iter().any(|v| match v.to_str() {
+    for t in typed {
+        if t.arg.id != *id {
+            continue;
+        }
+        for v in &t.values {
+            let equal = match v.to_str() {
                 Some(v) if t.arg.ignore_case => v.eq_ignore_ascii_case(value),
                 Some(v) => v == value,
                 None => false,
-            })
-    })
+            };
+            if equal {
+                return true;
+            }
+        }
+    }
+    false
 }
 
 /// The default of the first `default_value_if` whose condition holds:
 /// `Some(None)` when that condition asks for no default.
 fn conditional_default(arg: &Arg, typed: &[Typed<'_>]) -> Option<Option<OsString>> {
-    arg.default_value_ifs
-        .iter()
-        .find(|(id, predicate, _)| match predicate {
-            ArgPredicate::IsPresent => typed.iter().any(|t| t.arg.id == *id),
+    for (id, predicate, default) in &arg.default_value_ifs {
+        let holds = match predicate {
+            ArgPredicate::IsPresent => {
+                let mut present = false;
+                for t in typed {
+                    present |= t.arg.id == *id;
+                }
+                present
+            }
             ArgPredicate::Equals(value) => given_with(typed, id, value),
-        })
-        .map(|(_, _, default)| default.as_ref().map(|d| OsString::from(&**d)))
+        };
+        if holds {
+            return Some(default.as_ref().map(|d| OsString::from(&**d)));
+        }
+    }
+    None
 }
 
 /// The source of `id` when it counts as given: on the command line or by its
@@ -1006,11 +1078,15 @@ fn on_command_line(matches: &ArgMatches, id: &str) -> bool {
 /// command line.
 fn given_on_command_line<'c>(cmd: &'c Command, matches: &ArgMatches, id: &'c Id) -> Vec<&'c Id> {
     match cmd.find_group(id) {
-        Some(group) => group
-            .args
-            .iter()
-            .filter(|m| on_command_line(matches, m.as_str()))
-            .collect(),
+        Some(group) => {
+            let mut given = Vec::new();
+            for member in &group.args {
+                if on_command_line(matches, member.as_str()) {
+                    given.push(member);
+                }
+            }
+            given
+        }
         None if on_command_line(matches, id.as_str()) => vec![id],
         None => Vec::new(),
     }
@@ -1034,11 +1110,10 @@ fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Er
             continue;
         }
         if arg.exclusive {
-            if let Some(other) = level
-                .args
-                .iter()
-                .find(|o| o.id != arg.id && on_command_line(matches, o.id.as_str()))
-            {
+            for other in &level.args {
+                if other.id == arg.id || !on_command_line(matches, other.id.as_str()) {
+                    continue;
+                }
                 return Err(Error::raw(
                     ErrorKind::ArgumentConflict,
                     format!(
@@ -1050,8 +1125,10 @@ fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Er
             }
         }
         for other in &arg.conflicts_with {
-            if let Some(hit) = members_given(other).into_iter().find(|m| **m != arg.id) {
-                return Err(conflict(&arg.id, hit));
+            for hit in members_given(other) {
+                if *hit != arg.id {
+                    return Err(conflict(&arg.id, hit));
+                }
             }
         }
     }
@@ -1062,11 +1139,10 @@ fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Er
         }
         let Some(first) = given.first() else { continue };
         for other in &group.conflicts_with {
-            if let Some(hit) = members_given(other)
-                .into_iter()
-                .find(|m| !given.contains(m))
-            {
-                return Err(conflict(first, hit));
+            for hit in members_given(other) {
+                if !given.contains(&hit) {
+                    return Err(conflict(first, hit));
+                }
             }
         }
     }
