@@ -65,7 +65,7 @@ pub(crate) fn order_by<T: Copy>(items: &mut [T], key: fn(T) -> Option<usize>) {
     for (position, item) in items.iter().enumerate() {
         keyed.push((key(*item).unwrap_or(usize::MAX), position));
     }
-    keyed.sort_unstable();
+    merge_sort(&mut keyed);
     let old = items.to_vec();
     for (slot, (_, position)) in items.iter_mut().zip(keyed) {
         *slot = old[position];
@@ -106,6 +106,35 @@ pub(crate) fn find_arg<'c>(args: &[&'c Arg], id: &Id) -> Option<&'c Arg> {
         }
     }
     None
+}
+
+/// Sorts `v` ascending. The lists are short (the arguments or subcommands
+/// of one command), and this loop costs the crate a small fraction of the
+/// code the standard library's sorts expand to.
+fn merge_sort(v: &mut Vec<(usize, usize)>) {
+    let n = v.len();
+    let mut merged = v.clone();
+    let mut run = 1;
+    while run < n {
+        let mut start = 0;
+        while start < n {
+            let mid = (start + run).min(n);
+            let end = (start + 2 * run).min(n);
+            let (mut a, mut b) = (start, mid);
+            for slot in &mut merged[start..end] {
+                if b >= end || (a < mid && v[a] <= v[b]) {
+                    *slot = v[a];
+                    a += 1;
+                } else {
+                    *slot = v[b];
+                    b += 1;
+                }
+            }
+            start = end;
+        }
+        std::mem::swap(v, &mut merged);
+        run *= 2;
+    }
 }
 
 /// The command of each level.
@@ -1582,4 +1611,33 @@ fn os_from_bytes(bytes: &[u8]) -> OsString {
     // or after an ASCII byte or a complete UTF-8 character, which keeps the
     // pieces valid encodings.
     unsafe { OsStr::from_encoded_bytes_unchecked(bytes) }.to_owned()
+}
+
+#[cfg(test)]
+mod tests {
+    use super::order_by;
+
+    /// `order_by` against the standard library's stable sort, over lists
+    /// long enough for several merge passes, with runs of equal keys, `None`
+    /// among them and keys in every arrangement.
+    #[test]
+    fn order_by_is_a_stable_sort_with_none_last() {
+        let patterns: [fn(usize) -> Option<usize>; 5] = [
+            |i| Some(i),
+            |i| Some(100 - i),
+            |i| Some(i % 3),
+            |i| (i % 4 != 1).then_some((i * 7) % 5),
+            |_| None,
+        ];
+        for (p, key_of) in patterns.iter().enumerate() {
+            for len in 0..=37 {
+                let items: Vec<(Option<usize>, usize)> = (0..len).map(|i| (key_of(i), i)).collect();
+                let mut expected = items.clone();
+                expected.sort_by_key(|(key, _)| key.unwrap_or(usize::MAX));
+                let mut got = items;
+                order_by(&mut got, |(key, _)| key);
+                assert_eq!(got, expected, "pattern {p}, {len} items");
+            }
+        }
+    }
 }

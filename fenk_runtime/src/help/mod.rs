@@ -180,22 +180,31 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
         }
     }
     parse::order_by(&mut subs, |s| s.display_order);
-    let mut command_rows: Vec<Row> = subs
-        .into_iter()
-        .map(|sub| {
-            // The list shows the short about only: a long about is the
-            // subcommand's own help.
-            let mut row = Row::plain(
-                sub.get_name().to_owned(),
-                sub.about.as_deref().unwrap_or(""),
-            );
-            let visible: Vec<&str> = sub.aliases.iter().filter(|a| a.1).map(|a| &*a.0).collect();
-            if !visible.is_empty() {
-                row.notes.push(format!("[aliases: {}]", visible.join(", ")));
+    let mut command_rows: Vec<Row> = Vec::with_capacity(subs.len() + 1);
+    for sub in subs {
+        // The list shows the short about only: a long about is the
+        // subcommand's own help.
+        let mut row = Row::plain(
+            sub.get_name().to_owned(),
+            sub.about.as_deref().unwrap_or(""),
+        );
+        let mut aliases = String::new();
+        for (alias, visible) in &sub.aliases {
+            if *visible {
+                aliases.push_str(if aliases.is_empty() {
+                    "[aliases: "
+                } else {
+                    ", "
+                });
+                aliases.push_str(alias);
             }
-            row
-        })
-        .collect();
+        }
+        if !aliases.is_empty() {
+            aliases.push(']');
+            row.notes.push(aliases);
+        }
+        command_rows.push(row);
+    }
     if has_help_subcommand(cmd) {
         command_rows.push(Row::plain("help".to_owned(), HELP_SUBCOMMAND_HELP));
     }
@@ -219,11 +228,12 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
         }
     };
     let shown = |arg: &Arg| !arg.hide && !hidden_here(arg);
-    let positional_rows: Vec<Row> = parse::positionals(cmd)
-        .into_iter()
-        .filter(|a| shown(a) && a.get_help_heading().is_none())
-        .map(|a| arg_row(a, long))
-        .collect();
+    let mut positional_rows: Vec<Row> = Vec::new();
+    for arg in parse::positionals(cmd) {
+        if shown(arg) && arg.get_help_heading().is_none() {
+            positional_rows.push(arg_row(arg, long));
+        }
+    }
     if !positional_rows.is_empty() {
         sections.push(Section {
             title: "Arguments".to_owned(),
