@@ -456,7 +456,7 @@ fn arg_row(arg: &Arg, long: bool) -> Row {
         }
     }
     if !visible.is_empty() {
-        row.notes.push(format!("[aliases: {}]", visible.join(", ")));
+        row.notes.push(note("aliases", &visible));
     }
     if let Some(var) = arg.env {
         let value = (!arg.hide_env_values)
@@ -473,7 +473,7 @@ fn arg_row(arg: &Arg, long: bool) -> Row {
         for value in &arg.default_values {
             shown.push(shown_value(&value.to_string_lossy()));
         }
-        row.notes.push(format!("[default: {}]", shown.join(", ")));
+        row.notes.push(note("default", &shown));
     }
     if takes_values && !arg.hide_possible_values {
         let mut possible = arg.get_possible_values();
@@ -492,11 +492,25 @@ fn arg_row(arg: &Arg, long: bool) -> Row {
             for p in &possible {
                 names.push(shown_value(p.get_name()));
             }
-            row.notes
-                .push(format!("[possible values: {}]", names.join(", ")));
+            row.notes.push(note("possible values", &names));
         }
     }
     row
+}
+
+/// `[label: a, b]`.
+fn note(label: &str, items: &[String]) -> String {
+    let mut note = String::from("[");
+    note.push_str(label);
+    note.push_str(": ");
+    for (i, item) in items.iter().enumerate() {
+        if i > 0 {
+            note.push_str(", ");
+        }
+        note.push_str(item);
+    }
+    note.push(']');
+    note
 }
 
 fn option_left(arg: &Arg) -> String {

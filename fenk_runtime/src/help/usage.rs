@@ -132,18 +132,25 @@ pub(crate) fn required_display(arg: &Arg) -> String {
 /// its `bin_name`, else the program name it was invoked by, else its name; a
 /// subcommand with a `bin_name` replaces all names before it.
 pub(crate) fn command_path_name(path: &[&Command]) -> String {
-    let mut names: Vec<&str> = Vec::with_capacity(path.len());
+    let mut names = String::new();
+    let mut count = 0;
     for (i, cmd) in path.iter().enumerate() {
-        match (&cmd.bin_name, &cmd.invoked_name) {
+        let name: &str = match (&cmd.bin_name, &cmd.invoked_name) {
             (Some(bin), _) => {
                 names.clear();
-                names.push(bin);
+                count = 0;
+                bin
             }
-            (None, Some(invoked)) if i == 0 => names.push(invoked),
-            (None, _) => names.push(cmd.get_name()),
+            (None, Some(invoked)) if i == 0 => invoked,
+            (None, _) => cmd.get_name(),
+        };
+        if count > 0 {
+            names.push(' ');
         }
+        names.push_str(name);
+        count += 1;
     }
-    names.join(" ")
+    names
 }
 
 /// "Usage: " and the usage line of the last command of `path`.
