@@ -1187,10 +1187,7 @@ fn check_required(
     let cmd = level.cmd;
     let present = |id: &Id| {
         explicit_source(matches, id.as_str()).is_some()
-            || cmd
-                .groups
-                .iter()
-                .any(|g| g.id == *id && matches.contains_id(id.as_str()))
+            || (cmd.find_group(id).is_some() && matches.contains_id(id.as_str()))
     };
     // A subcommand stands in for this command's own requirements when the
     // command says so.
@@ -1262,14 +1259,25 @@ fn check_required(
 /// either direction: then it cannot be given, so it is not required.
 fn conflicts_with_given(level: &Level<'_>, arg: &Arg, matches: &ArgMatches) -> bool {
     let cmd = level.cmd;
-    let given = |id: &Id| !given_on_command_line(cmd, matches, id).is_empty();
-    arg.conflicts_with.iter().any(given)
-        || level.args.iter().any(|other| {
-            on_command_line(matches, other.id.as_str())
-                && (other.conflicts_with.contains(&arg.id)
-                    || arg.groups.iter().any(|g| other.conflicts_with.contains(g))
-                    || other.exclusive)
-        })
+    for id in &arg.conflicts_with {
+        if !given_on_command_line(cmd, matches, id).is_empty() {
+            return true;
+        }
+    }
+    for other in &level.args {
+        if !on_command_line(matches, other.id.as_str()) {
+            continue;
+        }
+        if other.exclusive || other.conflicts_with.contains(&arg.id) {
+            return true;
+        }
+        for group in &arg.groups {
+            if other.conflicts_with.contains(group) {
+                return true;
+            }
+        }
+    }
+    false
 }
 
 /// The subcommand of `cmd` that `name` names: by its name or an alias, else,
@@ -1284,7 +1292,11 @@ fn subcommand_of<'c>(cmd: &'c Command, name: &str) -> Option<&'c Command> {
     }
     let mut found: Option<&'c Command> = None;
     for sub in &cmd.subcommands {
-        if sub.names().any(|n| n.starts_with(name)) {
+        let mut starts = false;
+        for known in sub.names() {
+            starts |= known.starts_with(name);
+        }
+        if starts {
             if found.is_some() {
                 return None;
             }
