@@ -644,7 +644,16 @@ impl Command {
         I: IntoIterator<Item = T>,
         T: Into<OsString> + Clone,
     {
-        let args: Vec<OsString> = args.into_iter().map(Into::into).collect();
+        let mut argv: Vec<OsString> = Vec::new();
+        for arg in args {
+            argv.push(arg.into());
+        }
+        self.parse_argv(argv)
+    }
+
+    /// `try_get_matches_from_mut` past the conversion of its items, one copy
+    /// for every argument type.
+    fn parse_argv(&mut self, args: Vec<OsString>) -> Result<ArgMatches, Error> {
         if cfg!(debug_assertions) && !self.checked {
             self.debug_assert();
             self.checked = true;
