@@ -67,7 +67,7 @@ pub(crate) fn order_by<T: Copy>(items: &mut [T], key: fn(T) -> Option<usize>) {
     }
     merge_sort(&mut keyed);
     let old = items.to_vec();
-    for (slot, (_, position)) in items.iter_mut().zip(keyed) {
+    for (slot, &(_, position)) in items.iter_mut().zip(&keyed) {
         *slot = old[position];
     }
 }
@@ -1154,7 +1154,7 @@ fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Er
             }
         }
         for other in &arg.conflicts_with {
-            for hit in members_given(other) {
+            for &hit in &members_given(other) {
                 if *hit != arg.id {
                     return Err(conflict(&arg.id, hit));
                 }
@@ -1168,7 +1168,7 @@ fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Er
         }
         let Some(first) = given.first() else { continue };
         for other in &group.conflicts_with {
-            for hit in members_given(other) {
+            for &hit in &members_given(other) {
                 if !given.contains(&hit) {
                     return Err(conflict(first, hit));
                 }
@@ -1293,7 +1293,7 @@ fn subcommand_of<'c>(cmd: &'c Command, name: &str) -> Option<&'c Command> {
     let mut found: Option<&'c Command> = None;
     for sub in &cmd.subcommands {
         let mut starts = false;
-        for known in sub.names() {
+        for known in &sub.names() {
             starts |= known.starts_with(name);
         }
         if starts {

@@ -79,7 +79,7 @@ fn check_ids(cmd: &Command) -> Result<(), String> {
 }
 
 fn check_names(arg: &Arg) -> Result<(), String> {
-    for long in arg.longs() {
+    for &long in &arg.longs() {
         if long.is_empty() || long.contains(|c: char| c.is_whitespace() || c == '=') {
             return Err(format!(
                 "argument `{}` has the long name {long:?}, which is empty or holds a blank or `=`",
@@ -87,7 +87,7 @@ fn check_names(arg: &Arg) -> Result<(), String> {
             ));
         }
     }
-    for short in arg.shorts() {
+    for &short in &arg.shorts() {
         if short == '-' || short == '=' || short.is_whitespace() {
             return Err(format!(
                 "argument `{}` has the short name {short:?}, which cannot be told apart on a command line",
@@ -158,10 +158,10 @@ fn check_defaults(arg: &Arg) -> Result<(), String> {
             defaults.push(OsStr::new(&**default));
         }
     }
-    for default in defaults {
+    for &default in &defaults {
         let mut values = Vec::new();
         parse::split_value(arg.value_delimiter, default, &mut values);
-        for value in values {
+        for value in &values {
             if let Err(e) = parser.parse(Some(arg), &value) {
                 return Err(format!(
                     "argument `{}` has the default {:?}, which its value parser rejects{}{}",
@@ -178,7 +178,7 @@ fn check_defaults(arg: &Arg) -> Result<(), String> {
 
 fn check_name_clashes(visible: &[&Arg]) -> Result<(), String> {
     for (i, arg) in visible.iter().enumerate() {
-        for long in arg.longs() {
+        for &long in &arg.longs() {
             if let Some(other) = visible[..i].iter().find(|o| o.matches_long(long)) {
                 return Err(format!(
                     "the long name `--{long}` is used by both {} and {}",
@@ -187,7 +187,7 @@ fn check_name_clashes(visible: &[&Arg]) -> Result<(), String> {
                 ));
             }
         }
-        for short in arg.shorts() {
+        for &short in &arg.shorts() {
             if let Some(other) = visible[..i].iter().find(|o| o.matches_short(short)) {
                 return Err(format!(
                     "the short name `-{short}` is used by both {} and {}",
@@ -231,7 +231,7 @@ fn check_references(cmd: &Command, visible: &[&Arg]) -> Result<(), String> {
         for (id, _, _) in &arg.default_value_ifs {
             named.push(("default_value_if", id));
         }
-        for (call, id) in named {
+        for &(call, id) in &named {
             if !known(id) {
                 return Err(format!(
                     "argument `{}` names `{id}` in `{call}`, but no argument or group has that id",
@@ -343,7 +343,7 @@ fn check_positionals(cmd: &Command) -> Result<(), String> {
 fn check_subcommand_names(cmd: &Command) -> Result<(), String> {
     let mut seen: Vec<(&str, &str)> = Vec::new();
     for sub in &cmd.subcommands {
-        for name in sub.names() {
+        for &name in &sub.names() {
             for (seen_name, owner) in &seen {
                 if *seen_name == name {
                     return Err(format!(

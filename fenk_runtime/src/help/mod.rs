@@ -181,7 +181,7 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
     }
     parse::order_by(&mut subs, |s| s.display_order);
     let mut command_rows: Vec<Row> = Vec::with_capacity(subs.len() + 1);
-    for sub in subs {
+    for &sub in &subs {
         // The list shows the short about only: a long about is the
         // subcommand's own help.
         let mut row = Row::plain(
@@ -229,7 +229,7 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
     };
     let shown = |arg: &Arg| !arg.hide && !hidden_here(arg);
     let mut positional_rows: Vec<Row> = Vec::new();
-    for arg in parse::positionals(cmd) {
+    for &arg in &parse::positionals(cmd) {
         if shown(arg) && arg.get_help_heading().is_none() {
             positional_rows.push(arg_row(arg, long));
         }
@@ -248,7 +248,7 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
     parse::order_by(&mut in_order[view.own..], |a| a.display_order);
     let mut option_rows = Vec::new();
     let mut custom: Vec<Section> = Vec::new();
-    for arg in in_order {
+    for &arg in &in_order {
         if !shown(arg) || (arg.is_positional() && arg.get_help_heading().is_none()) {
             continue;
         }

@@ -217,7 +217,7 @@ pub(super) fn usage_line(view: &View<'_>) -> String {
             usage.push('>');
         }
     }
-    for arg in parse::positionals(cmd) {
+    for &arg in &parse::positionals(cmd) {
         if arg.hide || in_required_group(&groups, arg) {
             continue;
         }
