@@ -260,10 +260,12 @@ fn hot_sources(list: &Path, src: &Path, sources: &[PathBuf]) -> Vec<PathBuf> {
 }
 
 /// Splits `sources` (sorted, so neighbours share a layer) into at most `count` units of about
-/// equal cost, the `hot` ones apart from the others and first (the first holds the entry, so a
-/// linker that loads the archive's objects as it needs them keeps the hot copies of the
-/// templates both levels instantiate), and writes each unit's file into `dir`, only when its
-/// text changed so that an unchanged unit keeps its object.
+/// equal cost, but one per level at least: the `hot` ones apart from the others and first (the
+/// first holds the entry, so a linker that loads the archive's objects as it needs them keeps
+/// the hot copies of the templates both levels instantiate). Sources of two levels never share
+/// a unit, so the plan for one job shows every clash of file-local names any plan can meet.
+/// Writes each unit's file into `dir`, only when its text changed so that an unchanged unit
+/// keeps its object.
 fn plan_units(sources: &[PathBuf], hot: &[PathBuf], count: usize, dir: &Path) -> Vec<Unit> {
     let (hot, cold): (Vec<&PathBuf>, Vec<&PathBuf>) = sources.iter().partition(|s| hot.contains(s));
     let cost = |run: &[&PathBuf], sixteenths: u64| -> Vec<u64> {
