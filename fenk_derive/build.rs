@@ -39,8 +39,9 @@ const COLD_LEVEL: &str = "-Og";
 const COLD_COST: u64 = 11;
 
 /// More units only repeat the header and template work for a wall time no longer shorter: the
-/// largest sources alone take about a unit's time.
-const MAX_UNITS: usize = 8;
+/// largest sources alone take about a unit's time (timed at 8, 10 and 12 units: 10 cut the
+/// slowest unit by an eighth against 8, and 12 no further).
+const MAX_UNITS: usize = 10;
 
 struct Unit {
     level: &'static str,
