@@ -27,7 +27,7 @@ HERE = Path(__file__).resolve().parent
 REGISTRY = "/usr/share/cargo/registry"
 GENERIC = ["gen_id", "gen_text", "gen_parser", "gen_range", "gen_error"]
 FEATURES = ["drop", "id_cow", "id_from", "id_into", "generic", *GENERIC, "probe", "bounds", "error_box",
-            "lifetime"]
+            "lifetime", "ref_self"]
 PASS_RE = re.compile(r"^time:\s+([\d.]+);.*\t(\w+)$", re.M)
 IR_RE = re.compile(r"^==\d+== Collected : (\d+)$", re.M)
 # Keeps the command line of the user crate's rustc (and of nothing else cargo starts), so that

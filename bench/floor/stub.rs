@@ -14,7 +14,8 @@
 //!   with its trait bounds instead of one inherent impl per type;
 //! - `bounds`: `ArgMatches::remove_*` demand `Any + Clone + Send + Sync`;
 //! - `error_box`: `Error` is a box of owned texts with `From` impls beside the identity;
-//! - `lifetime`: `Arg` carries a lifetime for its texts.
+//! - `lifetime`: `Arg` carries a lifetime for its texts;
+//! - `ref_self`: `ArgAction::takes_values` takes `&self`.
 //!
 //! Bodies do nothing useful: only the signatures matter to the user crate's check.
 
@@ -224,6 +225,11 @@ pub enum ArgAction {
 }
 
 impl ArgAction {
+    #[cfg(not(feature = "ref_self"))]
+    pub fn takes_values(self) -> bool {
+        matches!(self, ArgAction::Set | ArgAction::Append)
+    }
+    #[cfg(feature = "ref_self")]
     pub fn takes_values(&self) -> bool {
         matches!(self, ArgAction::Set | ArgAction::Append)
     }
