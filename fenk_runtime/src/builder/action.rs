@@ -32,12 +32,44 @@ pub enum ArgAction {
 
 impl ArgAction {
     /// Whether the argument consumes values from the command line.
-    pub fn takes_values(&self) -> bool {
+    ///
+    /// Takes `self` by value: generated code calls it on a constant
+    /// (`fenk::ArgAction::Set.takes_values()`) for every plain field, and a
+    /// by-value receiver spares the user's crate a borrow of a temporary at
+    /// each of those calls. Calls on a reference still work (the enum is `Copy`).
+    pub fn takes_values(self) -> bool {
         matches!(self, ArgAction::Set | ArgAction::Append)
     }
 
     /// Whether the argument is a flag whose value is made by the action.
-    pub(crate) fn is_flag(&self) -> bool {
+    pub(crate) fn is_flag(self) -> bool {
         !self.takes_values()
+    }
+}
+
+#[cfg(test)]
+mod tests {
+    use super::ArgAction;
+
+    #[test]
+    fn only_set_and_append_take_values() {
+        let cases = [
+            (ArgAction::Set, true),
+            (ArgAction::Append, true),
+            (ArgAction::SetTrue, false),
+            (ArgAction::SetFalse, false),
+            (ArgAction::Count, false),
+            (ArgAction::Help, false),
+            (ArgAction::Version, false),
+            (ArgAction::HelpShort, false),
+            (ArgAction::HelpLong, false),
+        ];
+        for (action, want) in cases {
+            assert_eq!(action.takes_values(), want, "{action:?}");
+            // Callers holding a reference, as from an iterator, call it the same way.
+            let by_ref: &ArgAction = &action;
+            assert_eq!(by_ref.takes_values(), want, "&{action:?}");
+            assert_eq!(action.is_flag(), !want, "{action:?}");
+        }
     }
 }

@@ -3,12 +3,17 @@
 //! The macro calls `value_parser` on `probe::<T>()`. Method lookup tries the
 //! inherent methods of `Probe<T>`, then of what it dereferences to,
 //! `EnumProbe<T>`, then of `FromStrProbe<T>`, and takes the first whose impl
-//! applies: one impl per built-in type on `Probe`, one for any `ValueEnum` on
-//! `EnumProbe`, one for any `FromStr` type on `FromStrProbe`. No trait has to
-//! be in scope, a built-in type is settled at the first step by matching one
-//! impl's type, and each method returns its parser by type, so
-//! `Arg::value_parser` receives a plain value (for the built-ins a unit
-//! struct) and nothing is erased at the call site.
+//! applies: one impl for the built-in types on `Probe`, one for any
+//! `ValueEnum` on `EnumProbe`, one for any `FromStr` type on `FromStrProbe`.
+//! No trait has to be in scope, a built-in type is settled at the first step,
+//! and each method returns its parser by type, so `Arg::value_parser`
+//! receives a plain value (for the built-ins a unit struct) and nothing is
+//! erased at the call site.
+//!
+//! The built-ins share one impl, bounded by `Builtin`, rather than having one
+//! impl each: lookup weighs every inherent impl of the receiver's type, so
+//! each impl on `Probe` would cost every `value_parser!` call in a user's
+//! crate, while one bound is settled by a single trait selection.
 
 use std::ffi::OsString;
 use std::fmt;
@@ -71,11 +76,28 @@ where
     }
 }
 
+/// A type with a built-in parser, the one `value_parser!` picks for it.
+pub trait Builtin {
+    /// The parser's type.
+    type Parser;
+
+    /// The parser.
+    fn parser() -> Self::Parser;
+}
+
+impl<T: Builtin> Probe<T> {
+    /// The built-in parser of the type.
+    pub fn value_parser(&self) -> T::Parser {
+        T::parser()
+    }
+}
+
 macro_rules! builtin {
     ($($t:ty => $parser:ty = $make:expr;)*) => {$(
-        impl Probe<$t> {
-            /// The built-in parser of the type.
-            pub fn value_parser(&self) -> $parser {
+        impl Builtin for $t {
+            type Parser = $parser;
+
+            fn parser() -> $parser {
                 $make
             }
         }
