@@ -289,11 +289,14 @@
 //! `required_unless_present*` and `required_if_eq*` conditions.
 
 pub mod _derive;
+mod macros;
 
-// Everything but the derives lives in the runtime crate, which builds without
-// waiting for the derive crate; programs and generated code name it all
-// (`fenk::Command`, `fenk::builder::..`, `fenk::__private::..`,
-// `fenk::value_parser!`) through this re-export.
+// Everything but the derives and `value_parser!` lives in the runtime crate,
+// which builds without waiting for the derive crate; programs and generated
+// code name it all (`fenk::Command`, `fenk::builder::..`,
+// `fenk::__private::..`) through this re-export. The macro is defined here so
+// that `$crate` in what it expands to is `fenk`, the crate a user depends on:
+// a printed expansion then compiles as it stands.
 #[doc(inline)]
 pub use fenk_runtime::*;
 

@@ -1,6 +1,6 @@
 //! The runtime of `fenk`: the builders, the argv parser, help and usage,
-//! errors, matches, ids, the traits the derives implement and
-//! `value_parser!`.
+//! errors, matches, ids, the traits the derives implement and what
+//! `fenk::value_parser!` names.
 //!
 //! Programs and generated code name all of it through `fenk`, which
 //! re-exports this crate whole beside the derives; the behaviour is described
@@ -11,7 +11,6 @@ pub mod builder;
 pub mod error;
 mod help;
 mod id;
-mod macros;
 mod matches;
 mod parse;
 mod traits;
