@@ -10,8 +10,9 @@
 //! buffer, an unknown span id or text the compiler refuses becomes one `compile_error!` at
 //! the call site, never a panic. Calls into the compiler's token API and this crate's own
 //! unoptimised code are the cost of a small derive, so the literals and the groups made only of
-//! call-site tokens come from one parse of a text the core writes, and each group built here
-//! is collected with one `TokenStream::from_iter`.
+//! call-site tokens come from one parse of a text the core writes, each group built here
+//! is collected with one `TokenStream::from_iter`, and a group the core sends again is a copy
+//! of the one built first (the compiler shares its stream).
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 use std::ffi::{c_int, c_void};
@@ -43,6 +44,12 @@ const TAKE_WITH_SPAN: u8 = 0x0C;
 const IDENT_AGAIN: u8 = 0x0D;
 const UNCHECKED_IDENT: u8 = 0x0E;
 const UNCHECKED_RAW_IDENT: u8 = 0x0F;
+const OPEN_KEPT_PARENTHESIS: u8 = 0x10;
+const OPEN_KEPT_BRACE: u8 = 0x11;
+const OPEN_KEPT_BRACKET: u8 = 0x12;
+const OPEN_KEPT_NONE: u8 = 0x13;
+const KEPT_GROUP_AGAIN: u8 = 0x14;
+const KEPT_GROUP_LAST: u8 = 0x15;
 
 type EnvFn = extern "C" fn(*mut c_void, *const u8, usize, *mut *const u8, *mut usize) -> c_int;
 
@@ -264,6 +271,8 @@ struct Reader<'a> {
     parsed: proc_macro::token_stream::IntoIter,
     /// Every identifier built so far, in order, for `IDENT_AGAIN`.
     idents: Vec<Ident>,
+    /// The groups the core sends again, in the order built; `None` after their last use.
+    kept: Vec<Option<Group>>,
     /// Set with `fault`; a plain flag, as it is tested for every tree.
     failed: bool,
     fault: String,
@@ -433,14 +442,14 @@ impl Iterator for Level<'_, '_> {
                     }
                 }
             }
-            OPEN_PARENTHESIS | OPEN_BRACE | OPEN_BRACKET | OPEN_NONE => {
+            OPEN_PARENTHESIS..=OPEN_NONE | OPEN_KEPT_PARENTHESIS..=OPEN_KEPT_NONE => {
                 if self.depth == MAX_DEPTH {
                     return r.fail("groups nested too deeply");
                 }
                 let delimiter = match tag {
-                    OPEN_PARENTHESIS => Delimiter::Parenthesis,
-                    OPEN_BRACE => Delimiter::Brace,
-                    OPEN_BRACKET => Delimiter::Bracket,
+                    OPEN_PARENTHESIS | OPEN_KEPT_PARENTHESIS => Delimiter::Parenthesis,
+                    OPEN_BRACE | OPEN_KEPT_BRACE => Delimiter::Brace,
+                    OPEN_BRACKET | OPEN_KEPT_BRACKET => Delimiter::Bracket,
                     _ => Delimiter::None,
                 };
                 let stream: TokenStream = Level {
@@ -453,6 +462,28 @@ impl Iterator for Level<'_, '_> {
                     return None;
                 }
                 let mut group = Group::new(delimiter, stream);
+                group.set_span(span);
+                if tag >= OPEN_KEPT_PARENTHESIS {
+                    self.reader.kept.push(Some(group.clone()));
+                }
+                Some(TokenTree::Group(group))
+            }
+            KEPT_GROUP_AGAIN | KEPT_GROUP_LAST => {
+                let p = r.pos;
+                if b.len() - p < 4 {
+                    return r.fail("truncated token");
+                }
+                let index = le_u32(b, p) as usize;
+                r.pos = p + 4;
+                // The copy shares the stream the compiler holds: one call, whatever its size.
+                let kept = match r.kept.get_mut(index) {
+                    Some(slot) if tag == KEPT_GROUP_LAST => slot.take(),
+                    Some(slot) => slot.clone(),
+                    None => None,
+                };
+                let Some(mut group) = kept else {
+                    return r.fail("unknown or used up kept group");
+                };
                 group.set_span(span);
                 Some(TokenTree::Group(group))
             }
@@ -475,6 +506,7 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
         spans,
         parsed: TokenStream::new().into_iter(),
         idents: Vec::with_capacity(256),
+        kept: Vec::new(),
         failed: false,
         fault: String::new(),
     };

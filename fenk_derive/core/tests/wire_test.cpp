@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,98 @@ TEST(OutputLayout, CallSiteGroupsAndLiteralsGoIntoTheText) {
             again);
 }
 
+// The instruction tags of an output buffer, in order (the text and payloads skipped).
+std::vector<std::uint8_t> instruction_tags(const Bytes& bytes) {
+  std::size_t p = 4 + output_text(bytes).size();
+  auto u32_at = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                                      bytes[at + 3] << 24);
+  };
+  std::vector<std::uint8_t> tags;
+  while (p < bytes.size()) {
+    const std::uint8_t tag = bytes[p++];
+    tags.push_back(tag);
+    if (tag == 0x0A) continue;
+    p += 4;
+    if (tag == 0x01 || tag == 0x02 || tag == 0x05 || tag == 0x0E || tag == 0x0F) p += 4 + u32_at(p);
+    if (tag == 0x03 || tag == 0x04) p += 1;
+    if (tag == 0x0D || tag == 0x14 || tag == 0x15) p += 4;
+  }
+  return tags;
+}
+
+TEST(OutputLayout, AGroupBuiltAgainIsSentAsACopyOfTheFirst) {
+  // `(a, b)` at span 1 thrice, the delimiters of each at a span of their own.
+  auto group = [](fenk::SpanId span) {
+    return TokenTree::group(
+        Delimiter::Parenthesis,
+        {TokenTree::ident("a", 1), TokenTree::punct(',', Spacing::Alone, 1), TokenTree::ident("b", 1)}, span);
+  };
+  const Bytes bytes = encode_output({group(0), group(7), group(8)});
+  // clang-format off
+  const Bytes expected{
+      0, 0, 0, 0,
+      0x10, 0, 0, 0, 0,                   // the first, built and kept
+      0x01, 1, 0, 0, 0, 1, 0, 0, 0, 'a',
+      0x03, 1, 0, 0, 0, ',',
+      0x01, 1, 0, 0, 0, 1, 0, 0, 0, 'b',
+      0x0A,
+      0x14, 7, 0, 0, 0, 0, 0, 0, 0,       // a copy of kept group 0 at span 7
+      0x15, 8, 0, 0, 0, 0, 0, 0, 0,       // kept group 0 itself, its last use, at span 8
+  };
+  // clang-format on
+  EXPECT_EQ(bytes, expected);
+}
+
+// Which groups the encoder sends as copies, and that every token still comes back with its
+// span: the tags tell what travelled, the round trip that nothing changed.
+TEST(OutputRoundTrip, RepeatedGroupsComeBackWhereverTheyStand) {
+  const TokenTree x = TokenTree::group(
+      Delimiter::Parenthesis,
+      {TokenTree::ident("x", 2), TokenTree::punct('+', Spacing::Alone, 2), TokenTree::literal("1", 2)});
+  TokenTree x_bracket = x;
+  x_bracket.delimiter = Delimiter::Bracket;
+  TokenTree x_other_span = x;
+  x_other_span.stream[1].span = 3;
+  const TokenTree y = TokenTree::group(Delimiter::Brace, {x, TokenTree::ident("q", 4), x});
+  const TokenTree pair =
+      TokenTree::group(Delimiter::Parenthesis, {TokenTree::ident("a", 1), TokenTree::ident("b", 1)});
+  const TokenTree none = TokenTree::group(
+      Delimiter::None, {TokenTree::ident("u", 5), TokenTree::ident("v", 5), TokenTree::ident("w", 5)});
+  struct Case {
+    const char* name;
+    TokenStream tokens;
+    std::size_t kept;    // groups opened as kept
+    std::size_t copies;  // groups sent as copies
+  };
+  const std::vector<Case> cases{
+      {"twice at the top", {x, x}, 1, 1},
+      {"in other groups", {TokenTree::group(Delimiter::Brace, {x}), TokenTree::ident("f"), x}, 1, 1},
+      {"other delimiter", {x, x_bracket}, 0, 0},
+      {"a token at another span", {x, x_other_span}, 0, 0},
+      {"fewer than three trees", {pair, pair}, 0, 0},
+      {"invisible groups", {none, none, none}, 1, 2},
+      // `y` holds `x` twice; `y` again is one copy, not the two of `x` inside it.
+      {"repeats inside a repeat", {y, y}, 2, 2},
+      {"the one inside kept, the one around not", {y, x}, 1, 2},
+  };
+  for (const Case& c : cases) {
+    const Bytes bytes = encode_output(c.tokens);
+    const std::vector<std::uint8_t> tags = instruction_tags(bytes);
+    std::size_t kept = 0;
+    std::size_t copies = 0;
+    for (std::uint8_t tag : tags) {
+      kept += tag >= 0x10 && tag <= 0x13;
+      copies += tag == 0x14 || tag == 0x15;
+    }
+    EXPECT_EQ(kept, c.kept) << c.name;
+    EXPECT_EQ(copies, c.copies) << c.name;
+    // Each kept group's last copy hands it over: exactly one 0x15 per kept group.
+    EXPECT_EQ(static_cast<std::size_t>(std::count(tags.begin(), tags.end(), 0x15)), c.kept) << c.name;
+    EXPECT_EQ(output_roundtrip_fault(c.tokens), "") << c.name;
+  }
+}
+
 TEST(OutputEncode, RaisesOnTokensTheCompilerWouldRefuse) {
   const std::vector<TokenTree> refused{
       TokenTree::ident(""),
@@ -340,9 +433,14 @@ TEST(OutputDecode, RejectsTextThatDoesNotMatchItsInstructions) {
       {"more trees", with_text("a b ", {0x0B, 1, 0, 0, 0}), prefix + "the text holds more trees than taken"},
       {"text past the end", Bytes{9, 0, 0, 0, 'a'}, prefix + "truncated text"},
       {"text that does not lex", with_text("\"a", {}), ""},
-      {"unknown tag", with_text("", {0x10, 0, 0, 0, 0}), prefix + "unknown tag 16"},
+      {"unknown tag", with_text("", {0x16, 0, 0, 0, 0}), prefix + "unknown tag 22"},
       {"identifier index never built", with_text("", {0x0D, 0, 0, 0, 0, 0, 0, 0, 0}),
        prefix + "truncated or unknown identifier index"},
+      {"kept group never built", with_text("", {0x14, 0, 0, 0, 0, 0, 0, 0, 0}),
+       prefix + "truncated, unknown or used up kept group"},
+      {"kept group used after its last use",
+       with_text("", {0x10, 0, 0, 0, 0, 0x0A, 0x15, 0, 0, 0, 0, 0, 0, 0, 0, 0x14, 0, 0, 0, 0, 0, 0, 0, 0}),
+       prefix + "truncated, unknown or used up kept group"},
   };
   for (const Case& c : cases) {
     auto r = decode_output(c.bytes);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -135,6 +137,11 @@ std::uint8_t open_tag(Delimiter d) {
   throw InternalError("wire: delimiter out of range");
 }
 
+// The tag opening a group that the bridge also keeps.
+std::uint8_t kept_open_tag(Delimiter d) {
+  return static_cast<std::uint8_t>(open_tag(d) - wire::kOpenParenthesis + wire::kOpenKeptParenthesis);
+}
+
 // The delimiter an open tag stands for; `tag` is one of the four kOpen* tags.
 Delimiter open_tag_delimiter(std::uint8_t tag) {
   return tag == wire::kOpenParenthesis ? Delimiter::Parenthesis
@@ -237,8 +244,59 @@ inline void check_punct(const TokenTree& t) {
 }
 
 // Per token of the output, in the order `OutputEncoder` walks it.
-constexpr std::uint8_t kInText = 1;    // can be spelled in the text
-constexpr std::uint8_t kCallSite = 2;  // in the text, at the call site, and so is all it holds
+constexpr std::uint8_t kInText = 1;     // can be spelled in the text
+constexpr std::uint8_t kCallSite = 2;   // in the text, at the call site, and so is all it holds
+constexpr std::uint8_t kKept = 4;       // a group built whose contents come again later
+constexpr std::uint8_t kRepeat = 8;     // a group whose delimiter and contents were built before
+constexpr std::uint8_t kLastSeen = 16;  // a kept group whose last repeat is found (`find_repeats`)
+
+// Groups holding fewer trees are built again rather than kept: a repeat costs the bridge a
+// compiler call of its own, as many as building so small a group.
+constexpr std::size_t kMinRepeatedTrees = 3;
+
+// What a token hashes to, its contents included, for finding repeated groups; equal tokens
+// (`same_tree`) hash equal. Cheap rather than thorough (this runs for every output token):
+// a collision costs one comparison more.
+[[gnu::always_inline]] inline std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  return (h ^ v) * 0x100000001B3u;
+}
+
+[[gnu::always_inline]] inline std::uint64_t leaf_hash(const TokenTree& t) {
+  const std::size_t n = t.text.size();
+  const std::uint64_t ends =
+      n == 0 ? 0
+             : static_cast<unsigned char>(t.text[0]) |
+                   static_cast<std::uint64_t>(static_cast<unsigned char>(t.text[n - 1])) << 8;
+  return static_cast<std::uint64_t>(t.span) << 32 ^ ends << 16 ^ n << 5 ^
+         static_cast<std::uint64_t>(t.kind) << 2 ^ static_cast<std::uint64_t>(t.raw) << 1 ^
+         static_cast<std::uint64_t>(t.spacing);
+}
+
+bool same_stream(const TokenStream& a, const TokenStream& b);
+
+// Whether two trees are the same token in every part the bridge rebuilds.
+bool same_tree(const TokenTree& a, const TokenTree& b) {
+  if (a.kind != b.kind || a.span != b.span) return false;
+  switch (a.kind) {
+    case TokenKind::Ident:
+      return a.raw == b.raw && a.text == b.text;
+    case TokenKind::Punct:
+      return a.spacing == b.spacing && a.text == b.text;
+    case TokenKind::Literal:
+      return a.text == b.text;
+    case TokenKind::Group:
+      return a.delimiter == b.delimiter && same_stream(a.stream, b.stream);
+  }
+  return false;
+}
+
+bool same_stream(const TokenStream& a, const TokenStream& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!same_tree(a[i], b[i])) return false;
+  }
+  return true;
+}
 
 // A growing byte buffer written through a raw cursor: every write makes room for itself
 // once, then stores without further checks (this runs for every output byte).
@@ -314,7 +372,12 @@ class OutputEncoder {
  public:
   std::vector<std::uint8_t> run(const TokenStream& tokens) {
     built_tokens_.reserve(kSeen / 2);
-    classify(tokens);
+    std::uint64_t hash = 0;
+    classify(tokens, hash);
+    if (built_groups_ > 1) {
+      find_repeats(tokens);
+      mark_last_repeats();
+    }
     emit(tokens);
     flush();
     if (text_.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
@@ -337,14 +400,25 @@ class OutputEncoder {
   // order. Returns whether the whole stream is in the text at the call site, checking every
   // token that decides it; the tokens a stream that is not whole sends alone are checked by
   // `emit`. The generators' nesting is bounded by the input's, so the recursion is.
-  bool classify(const TokenStream& tokens) {
+  //
+  // Also sets `hashes_` of every group to the hash of its delimiter and contents, and returns
+  // the contents' hash through `hash`.
+  bool classify(const TokenStream& tokens, std::uint64_t& hash) {
     const std::size_t base = marks_used_;
     reserve_marks(tokens.size());
+    hash = tokens.size();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
-      if (t.kind != TokenKind::Group) continue;
-      const bool whole = classify(t.stream) && t.delimiter != Delimiter::None;
+      if (t.kind != TokenKind::Group) {
+        hash = mix(hash, leaf_hash(t));
+        continue;
+      }
+      std::uint64_t inner = 0;
+      const bool whole = classify(t.stream, inner) && t.delimiter != Delimiter::None;
       marks_[base + i] = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
+      hashes_[base + i] = mix(inner, static_cast<std::uint64_t>(t.delimiter));
+      hash = mix(hash, mix(hashes_[base + i], t.span));
+      if (!whole) ++built_groups_;
     }
     // Backwards: a joint punct is in the text only when the punct after it is. Once a token
     // is not in the text at the call site the stream is not whole, and of the tokens before
@@ -392,17 +466,88 @@ class OutputEncoder {
     return all;
   }
 
-  // Room for `n` more marks, left unset: `classify` sets each before it is read.
+  // Room for `n` more marks (and hashes), left unset: `classify` sets each before it is read.
   void reserve_marks(std::size_t n) {
     if (marks_capacity_ - marks_used_ < n) {
       // Sized for a typical derive at first, so that the walk rarely grows it.
       const std::size_t capacity = std::max<std::size_t>({2 * marks_capacity_, marks_used_ + n, 4096});
       std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[capacity]);
-      if (marks_used_ != 0) std::memcpy(bigger.get(), marks_.get(), marks_used_);
+      std::unique_ptr<std::uint64_t[]> bigger_hashes(new std::uint64_t[capacity]);
+      if (marks_used_ != 0) {
+        std::memcpy(bigger.get(), marks_.get(), marks_used_);
+        std::memcpy(bigger_hashes.get(), hashes_.get(), marks_used_ * sizeof(std::uint64_t));
+      }
       marks_ = std::move(bigger);
+      hashes_ = std::move(bigger_hashes);
       marks_capacity_ = capacity;
     }
     marks_used_ += n;
+  }
+
+  // Marks each group the bridge would build whose delimiter and contents (spans included) a
+  // group built before it has: the bridge copies that one instead, which it keeps. Walks the
+  // groups in the order `emit` builds them, never into a group that is in the text or a repeat
+  // (`emit` builds neither's contents), so every kept group is built before its repeats.
+  void find_repeats(const TokenStream& tokens) {
+    const std::size_t base = walked_;
+    walked_ += tokens.size();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const TokenTree& t = tokens[i];
+      if (t.kind != TokenKind::Group) continue;
+      const std::size_t at = base + i;
+      if ((marks_[at] & kInText) == 0 && t.stream.size() >= kMinRepeatedTrees) {
+        if (const std::size_t* first = first_built(t, at)) {
+          marks_[at] |= kRepeat;
+          marks_[*first] |= kKept;
+          repeats_.push_back(Repeat{*first, false});
+          walked_ += t.stream.size() + nested_size(t.stream);
+          continue;
+        }
+      }
+      if (marks_[at] & kInText) {
+        walked_ += t.stream.size() + nested_size(t.stream);
+      } else {
+        find_repeats(t.stream);
+      }
+    }
+  }
+
+  // Where the group built first with the delimiter and contents of `t` (at `at`) sits, or null
+  // when none was: then `t` is that group, for those after it.
+  const std::size_t* first_built(const TokenTree& t, std::size_t at) {
+    if (firsts_.empty()) firsts_.resize(std::bit_ceil(2 * built_groups_));
+    const std::uint64_t h = hashes_[at];
+    const std::size_t mask = firsts_.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
+      First& slot = firsts_[i];
+      if (slot.tree == nullptr) {
+        slot = First{h, at, &t};
+        return nullptr;
+      }
+      if (slot.hash == h && slot.tree->delimiter == t.delimiter && same_stream(slot.tree->stream, t.stream))
+        return &slot.at;
+    }
+  }
+
+  // Sets `last` on the final repeat of each kept group, so the bridge hands that one over
+  // instead of copying it again.
+  void mark_last_repeats() {
+    for (std::size_t k = repeats_.size(); k-- > 0;) {
+      std::uint8_t& first = marks_[repeats_[k].first];
+      if ((first & kLastSeen) == 0) {
+        first |= kLastSeen;
+        repeats_[k].last = true;
+      }
+    }
+  }
+
+  // The marks a stream's groups hold, all the way down, past its own.
+  static std::size_t nested_size(const TokenStream& tokens) {
+    std::size_t n = 0;
+    for (const TokenTree& t : tokens) {
+      if (t.kind == TokenKind::Group) n += t.stream.size() + nested_size(t.stream);
+    }
+    return n;
   }
 
   void flush() {
@@ -445,10 +590,20 @@ class OutputEncoder {
           instructions_.text(t.text);
           break;
         case TokenKind::Group:
-          instructions_.tag_and_u32(open_tag(t.delimiter), t.span);
+          if (f & kRepeat) {
+            const Repeat& r = repeats_[next_repeat_++];
+            instructions_.tag_and_u32(r.last ? wire::kKeptGroupLast : wire::kKeptGroupAgain, t.span);
+            instructions_.u32(static_cast<std::uint32_t>(hashes_[r.first]));
+            cursor_ += t.stream.size() + nested_size(t.stream);
+            break;
+          }
+          instructions_.tag_and_u32((f & kKept) ? kept_open_tag(t.delimiter) : open_tag(t.delimiter), t.span);
           emit(t.stream);
           flush();
           instructions_.byte(static_cast<char>(wire::kClose));
+          // The bridge numbers kept groups as it closes them (a kept group inside comes
+          // first). From here on the slot holds that number: its hash has served.
+          if (f & kKept) hashes_[base + i] = kept_++;
           break;
       }
     }
@@ -516,8 +671,10 @@ class OutputEncoder {
     }
   }
 
-  // The flags of every token, in the order `classify` and `emit` walk them.
+  // The flags of every token, in the order `classify` and `emit` walk them, and beside them
+  // the hash of each group (of each kept group, once built, its index among the kept).
   std::unique_ptr<std::uint8_t[]> marks_;
+  std::unique_ptr<std::uint64_t[]> hashes_;
   std::size_t marks_used_ = 0;
   std::size_t marks_capacity_ = 0;
   std::size_t cursor_ = 0;
@@ -535,6 +692,26 @@ class OutputEncoder {
   static constexpr std::size_t kSeen = 2048;
   std::array<Seen, kSeen> seen_{};
   std::uint32_t pending_ = 0;
+  // Groups the bridge builds (those not in the text), and the kept ones built so far.
+  std::size_t built_groups_ = 0;
+  std::uint64_t kept_ = 0;
+  // `find_repeats`: its place in `marks_`, and an open-addressing table of the groups built
+  // first, by hash (a null tree marks a slot empty).
+  std::size_t walked_ = 0;
+  struct First {
+    std::uint64_t hash = 0;
+    std::size_t at = 0;
+    const TokenTree* tree = nullptr;
+  };
+  std::vector<First> firsts_;
+  // Each repeat in the order `emit` meets them: where its kept group sits, and whether no
+  // repeat of that group follows.
+  struct Repeat {
+    std::size_t first;
+    bool last;
+  };
+  std::vector<Repeat> repeats_;
+  std::size_t next_repeat_ = 0;
 };
 }  // namespace
 
@@ -649,7 +826,9 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
     return true;
   };
   std::vector<TokenTree> open(1);
-  std::vector<TokenTree> built;  // the identifiers built so far, for kIdentAgain
+  std::vector<bool> keeping(1, false);         // per open group, whether it joins `kept` when closed
+  std::vector<TokenTree> built;                // the identifiers built so far, for kIdentAgain
+  std::vector<std::optional<TokenTree>> kept;  // the kept groups; empty after their last use
   std::size_t depth = 0;
   while (!r.at_end()) {
     std::uint8_t tag = 0;
@@ -658,6 +837,8 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       if (open.size() == 1) return malformed("group close without an open group");
       TokenTree group = std::move(open.back());
       open.pop_back();
+      if (keeping.back()) kept.emplace_back(group);
+      keeping.pop_back();
       open.back().stream.push_back(std::move(group));
       --depth;
       continue;
@@ -713,9 +894,31 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       case wire::kOpenParenthesis:
       case wire::kOpenBrace:
       case wire::kOpenBracket:
-      case wire::kOpenNone: {
+      case wire::kOpenNone:
+      case wire::kOpenKeptParenthesis:
+      case wire::kOpenKeptBrace:
+      case wire::kOpenKeptBracket:
+      case wire::kOpenKeptNone: {
         if (++depth > max_depth) return malformed("groups nested too deeply");
-        open.push_back(TokenTree::group(open_tag_delimiter(tag), {}, value));
+        const bool keep = tag >= wire::kOpenKeptParenthesis;
+        const auto plain =
+            static_cast<std::uint8_t>(keep ? tag - wire::kOpenKeptParenthesis + wire::kOpenParenthesis : tag);
+        open.push_back(TokenTree::group(open_tag_delimiter(plain), {}, value));
+        keeping.push_back(keep);
+        break;
+      }
+      case wire::kKeptGroupAgain:
+      case wire::kKeptGroupLast: {
+        std::uint32_t index = 0;
+        if (!r.u32(index) || index >= kept.size() || !kept[index])
+          return malformed("truncated, unknown or used up kept group");
+        if (tag == wire::kKeptGroupLast) {
+          open.back().stream.push_back(std::move(*kept[index]));
+          kept[index].reset();
+        } else {
+          open.back().stream.push_back(*kept[index]);
+        }
+        open.back().stream.back().span = value;
         break;
       }
       default:

@@ -38,12 +38,22 @@
 //                                       and 0x0F builds one), again, at `span`
 //           | 0x0E span len text        a non-ASCII identifier, for the compiler to check
 //           | 0x0F span len text        the same, raw
+//           | 0x10 .. 0x13 span instr* 0x0A
+//                                       as 0x06 .. 0x09, and the group is also kept: the next
+//                                       in the table of kept groups, numbered from 0 in the
+//                                       order their 0x0A come
+//           | 0x14 span kept            a copy of kept group `kept`, its span set to `span`
+//           | 0x15 span kept            kept group `kept` itself, its span set to `span`; the
+//                                       table holds it no more (its last use)
 //   n      := u32, little-endian, never 0
 //   index  := u32, little-endian
+//   kept   := u32, little-endian
 //
 // A tree set from text is a leaf, or a group whose contents all carry the call site: a
-// group's span applies to its delimiters only. What the text holds always parses to exactly
-// the trees the instructions take: the core checks every token it puts there.
+// group's span applies to its delimiters only. A group met again (same delimiter, same
+// contents with the same spans) is a copy of the one built first, whose stream the compiler
+// shares, so its tokens cost no call and no construction a second time. What the text holds always parses to
+// exactly the trees the instructions take: the core checks every token it puts there.
 
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +80,12 @@ inline constexpr std::uint8_t kTakeWithSpan = 0x0C;
 inline constexpr std::uint8_t kIdentAgain = 0x0D;
 inline constexpr std::uint8_t kUncheckedIdent = 0x0E;
 inline constexpr std::uint8_t kUncheckedRawIdent = 0x0F;
+inline constexpr std::uint8_t kOpenKeptParenthesis = 0x10;
+inline constexpr std::uint8_t kOpenKeptBrace = 0x11;
+inline constexpr std::uint8_t kOpenKeptBracket = 0x12;
+inline constexpr std::uint8_t kOpenKeptNone = 0x13;
+inline constexpr std::uint8_t kKeptGroupAgain = 0x14;
+inline constexpr std::uint8_t kKeptGroupLast = 0x15;
 
 // Deepest group nesting the decoder accepts by default; the lexer has the same cap, and
 // the recursive code behind the entry points relies on it.
@@ -103,7 +119,9 @@ std::vector<std::uint8_t> encode_tokens(const TokenStream& tokens);
 // and `_`; a raw one not `_`, `crate`, `self`, `super` or `Self`), a punct that is not one
 // punctuation character, or a text of 4 GiB or more: such a token is a bug in the core.
 // Non-ASCII identifiers are left to the compiler to check. An identifier met before in the
-// same answer (same text, same rawness) is sent as its index.
+// same answer (same text, same rawness) is sent as its index; a group of three trees or more
+// that the bridge would build a second time (same delimiter, same contents and spans) as a
+// copy of the first.
 std::vector<std::uint8_t> encode_output(const TokenStream& tokens);
 
 // Decodes an output buffer as the bridge does, parsing its text with the core's lexer (which
