@@ -71,10 +71,7 @@ Result<TokenStream> emit_struct_impls(const ItemModel& item, const TokenTree& id
   FENK_ASSIGN(TokenStream update_body, emit_update_body(fields, /*use_self=*/true));
   const TokenStream allow_deprecated = allow_deprecated_inner();
   const TokenTree app = syntax::ident("__fenk_app", call_site);
-  FENK_ASSIGN(TokenStream augment_body,
-              emit_augment_args_body(fields, app, item, /*override_required=*/false));
-  FENK_ASSIGN(TokenStream augment_update_body,
-              emit_augment_args_body(fields, app, item, /*override_required=*/true));
+  FENK_ASSIGN(AugmentBodies augment, emit_augment_args_bodies(fields, app, item));
   const TokenStream group_id_expr =
       model::group_skipped(item) ? quote(call_site, "None")
                                  : quote(call_site, "Some(fenk::Id::from(#group_id))",
@@ -119,8 +116,8 @@ Result<TokenStream> emit_struct_impls(const ItemModel& item, const TokenTree& id
                      {"ty_generics", split.ty_generics},
                      {"where_clause", split.where_clause},
                      {"group_id_expr", group_id_expr},
-                     {"augment_body", std::move(augment_body)},
-                     {"augment_update_body", std::move(augment_update_body)}}));
+                     {"augment_body", std::move(augment.plain)},
+                     {"augment_update_body", std::move(augment.for_update)}}));
   return out;
 }
 
