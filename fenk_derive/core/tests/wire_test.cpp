@@ -269,7 +269,7 @@ TEST(OutputLayout, CallSiteGroupsAndLiteralsGoIntoTheText) {
   tokens[2].span = 9;  // the `"t"` keeps its span, the `[x]` its delimiters'
   tokens[3].span = 10;
   const Bytes bytes = encode_output(tokens);
-  EXPECT_EQ(output_text(bytes), "(a :: b , 'x , \"s\" ) \"t\" [x ] ");
+  EXPECT_EQ(output_text(bytes), "(a::b, 'x,\"s\")\"t\"[x]");
   // clang-format off
   const Bytes instructions{
       0x01, 0, 0, 0, 0, 1, 0, 0, 0, 'f',  // `f` alone
@@ -338,6 +338,31 @@ TEST(OutputLayout, AGroupBuiltAgainIsSentAsACopyOfTheFirst) {
   };
   // clang-format on
   EXPECT_EQ(bytes, expected);
+}
+
+// The text holds a space only where the lexer needs one to read each token as itself with
+// its spacing; every case must also come back exactly.
+TEST(OutputLayout, TheTextSpacesOnlyWhereTheLexerNeedsIt) {
+  using fenk::syntax::lex_with_span;
+  struct Case {
+    const char* source;
+    const char* text;
+  };
+  const std::vector<Case> cases{
+      {"(a = 1, b)", "(a=1,b)"},                               // a word then a punct, a punct then a word
+      {"(x.0, 1 .. 2)", "(x .0,1 ..2)"},                       // `.` after a word could make a float
+      {"(r #x, b \"s\", b 'c')", "(r #x,b \"s\",b 'c')"},      // prefixes of raw and byte forms
+      {"(a + -b, & 'a, x::y)", "(a+ -b, & 'a,x::y)"},          // an alone punct before a punct or a quote
+      {"(f (x) [y] {z} w)", "(f(x)[y]{z}w)"},                  // delimiters need no space either side
+      {"(1 u8, \"a\" \"b\", a b)", "(1 u8,\"a\" \"b\",a b)"},  // two words
+  };
+  for (const Case& c : cases) {
+    auto lexed = lex_with_span(c.source, fenk::call_site);
+    ASSERT_TRUE(lexed.ok()) << c.source;
+    const Bytes bytes = encode_output(lexed.value());
+    EXPECT_EQ(output_text(bytes), c.text) << c.source;
+    EXPECT_EQ(output_roundtrip_fault(lexed.value()), "") << c.source;
+  }
 }
 
 // Which groups the encoder sends as copies, and that every token still comes back with its

@@ -640,35 +640,60 @@ class OutputEncoder {
     return any;
   }
 
-  // The token's source text, and that of all a group holds (its flags are skipped over).
+  // The token's source text, and that of all a group holds (its flags are skipped over),
+  // after a space where the text before it needs one (`needs_space`).
   void write_text(const TokenTree& t) {
+    if (needs_space(t)) text_.byte(' ');
     switch (t.kind) {
       case TokenKind::Ident:
         if (t.raw) text_.bytes("r#", 2);
         text_.bytes(t.text.data(), t.text.size());
-        text_.byte(' ');
+        last_ = Last::Word;
         return;
       case TokenKind::Literal:
         text_.bytes(t.text.data(), t.text.size());
-        text_.byte(' ');
+        last_ = Last::Word;
         return;
       case TokenKind::Punct:
         text_.byte(t.text[0]);
-        if (t.spacing == Spacing::Alone) text_.byte(' ');
+        last_ = t.spacing == Spacing::Joint ? Last::JointPunct : Last::AlonePunct;
         return;
       case TokenKind::Group: {
         text_.byte(t.delimiter == Delimiter::Parenthesis ? '('
                    : t.delimiter == Delimiter::Bracket   ? '['
                                                          : '{');
+        last_ = Last::Delimiter;
         cursor_ += t.stream.size();
         for (const TokenTree& inner : t.stream) write_text(inner);
-        text_.bytes(t.delimiter == Delimiter::Parenthesis ? ") "
-                    : t.delimiter == Delimiter::Bracket   ? "] "
-                                                          : "} ",
-                    2);
+        text_.byte(t.delimiter == Delimiter::Parenthesis ? ')'
+                   : t.delimiter == Delimiter::Bracket   ? ']'
+                                                         : '}');
+        last_ = Last::Delimiter;
         return;
       }
     }
+  }
+
+  // Whether `t` written right after the text so far would lex otherwise than as itself with
+  // the spacing it has: after a word (identifier or literal), anything but a delimiter or a
+  // punct that cannot continue it (a `.` can make `1.` a float, a `#` or `'` a raw or quoted
+  // form, a letter or quote a suffix or a longer word); after an alone punct, another punct,
+  // which would make it joint (and a `'`, which the core's lexer would too). A joint punct
+  // is followed by a punct directly, and a delimiter by anything.
+  bool needs_space(const TokenTree& t) const {
+    switch (last_) {
+      case Last::Nothing:
+      case Last::JointPunct:
+      case Last::Delimiter:
+        return false;
+      case Last::AlonePunct:
+        return t.kind == TokenKind::Punct;
+      case Last::Word:
+        if (t.kind == TokenKind::Group) return false;
+        if (t.kind != TokenKind::Punct) return true;
+        return t.text[0] == '.' || t.text[0] == '#' || t.text[0] == '\'';
+    }
+    return true;
   }
 
   // The flags of every token, in the order `classify` and `emit` walk them, and beside them
@@ -692,6 +717,9 @@ class OutputEncoder {
   static constexpr std::size_t kSeen = 2048;
   std::array<Seen, kSeen> seen_{};
   std::uint32_t pending_ = 0;
+  // What the text ends in, for `needs_space`.
+  enum class Last : std::uint8_t { Nothing, Word, AlonePunct, JointPunct, Delimiter };
+  Last last_ = Last::Nothing;
   // Groups the bridge builds (those not in the text), and the kept ones built so far.
   std::size_t built_groups_ = 0;
   std::uint64_t kept_ = 0;

@@ -26,8 +26,9 @@
 //
 //   output := len text instr*
 //   text   := Rust source of every token marked below as coming from the text, in order,
-//             each ending in a space unless it is a joint punct (then the next punct follows
-//             directly); empty when no token comes from it
+//             a space between two only where the lexer needs one to read each as itself
+//             with its spacing (a joint punct is followed directly by the next punct); empty
+//             when no token comes from it
 //   instr  := 0x01 .. 0x05 as `token`   the token, built on its own
 //           | 0x06 .. 0x09 span instr* 0x0A
 //                                       a group built from the trees its instrs give
