@@ -68,8 +68,10 @@ extern "C" {
 
 /// Runs one request through the core and returns its tokens.
 pub(crate) fn expand(kind: Kind, input: TokenStream) -> TokenStream {
-    let mut spans = vec![Span::call_site()];
-    let mut buffer = Vec::new();
+    let mut spans = Vec::with_capacity(512);
+    spans.push(Span::call_site());
+    // Room for a typical derive input, so that flattening rarely grows it.
+    let mut buffer = Vec::with_capacity(8192);
     flatten(input, &mut buffer, &mut spans);
     let output = match call_core(kind, &buffer) {
         Some(output) => output,
@@ -193,13 +195,22 @@ extern "C" fn answer_env(
     1
 }
 
+/// `value` little-endian. Byte by byte: in an unoptimised build a slice extension of four
+/// bytes costs several times as much, and this runs for every input token.
+fn push_u32(buffer: &mut Vec<u8>, value: u32) {
+    buffer.push(value as u8);
+    buffer.push((value >> 8) as u8);
+    buffer.push((value >> 16) as u8);
+    buffer.push((value >> 24) as u8);
+}
+
 fn push_span(buffer: &mut Vec<u8>, spans: &mut Vec<Span>, span: Span) {
-    buffer.extend_from_slice(&(spans.len() as u32).to_le_bytes());
+    push_u32(buffer, spans.len() as u32);
     spans.push(span);
 }
 
 fn push_text(buffer: &mut Vec<u8>, text: &str) {
-    buffer.extend_from_slice(&(text.len() as u32).to_le_bytes());
+    push_u32(buffer, text.len() as u32);
     buffer.extend_from_slice(text.as_bytes());
 }
 
