@@ -109,4 +109,13 @@ Result<TokenStream> emit_struct_literal(const std::vector<ModelledField>& fields
 // never has.
 Result<TokenStream> emit_update_body(const std::vector<ModelledField>& fields, bool use_self);
 
+// `emit_struct_literal(fields)` and `emit_update_body(fields, use_self)` at once, each field's
+// read expression built once for both: the tokens the two calls give. Raises what the two
+// calls, in that order, would.
+struct ReadBodies {
+  TokenStream struct_literal;
+  TokenStream update_body;
+};
+Result<ReadBodies> emit_read_bodies(const std::vector<ModelledField>& fields, bool use_self);
+
 }  // namespace fenk::derive
