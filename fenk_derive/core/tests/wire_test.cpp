@@ -376,8 +376,7 @@ TEST(OutputRoundTrip, RepeatedGroupsComeBackWhereverTheyStand) {
   TokenTree x_other_span = x;
   x_other_span.stream[1].span = 3;
   const TokenTree y = TokenTree::group(Delimiter::Brace, {x, TokenTree::ident("q", 4), x});
-  const TokenTree pair =
-      TokenTree::group(Delimiter::Parenthesis, {TokenTree::ident("a", 1), TokenTree::ident("b", 1)});
+  const TokenTree single = TokenTree::group(Delimiter::Parenthesis, {TokenTree::ident("a", 1)});
   const TokenTree none = TokenTree::group(
       Delimiter::None, {TokenTree::ident("u", 5), TokenTree::ident("v", 5), TokenTree::ident("w", 5)});
   struct Case {
@@ -391,7 +390,7 @@ TEST(OutputRoundTrip, RepeatedGroupsComeBackWhereverTheyStand) {
       {"in other groups", {TokenTree::group(Delimiter::Brace, {x}), TokenTree::ident("f"), x}, 1, 1},
       {"other delimiter", {x, x_bracket}, 0, 0},
       {"a token at another span", {x, x_other_span}, 0, 0},
-      {"fewer than three trees", {pair, pair}, 0, 0},
+      {"a single tree", {single, single}, 0, 0},
       {"invisible groups", {none, none, none}, 1, 2},
       // `y` holds `x` twice; `y` again is one copy, not the two of `x` inside it.
       {"repeats inside a repeat", {y, y}, 2, 2},

@@ -251,8 +251,8 @@ constexpr std::uint8_t kRepeat = 8;     // a group whose delimiter and contents 
 constexpr std::uint8_t kLastSeen = 16;  // a kept group whose last repeat is found (`find_repeats`)
 
 // Groups holding fewer trees are built again rather than kept: a repeat costs the bridge a
-// compiler call of its own, as many as building so small a group.
-constexpr std::size_t kMinRepeatedTrees = 3;
+// compiler call of its own, as building a group of one tree does.
+constexpr std::size_t kMinRepeatedTrees = 2;
 
 // What a token hashes to, its contents included, for finding repeated groups; equal tokens
 // (`same_tree`) hash equal. Cheap rather than thorough (this runs for every output token):

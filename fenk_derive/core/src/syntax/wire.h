@@ -120,7 +120,7 @@ std::vector<std::uint8_t> encode_tokens(const TokenStream& tokens);
 // and `_`; a raw one not `_`, `crate`, `self`, `super` or `Self`), a punct that is not one
 // punctuation character, or a text of 4 GiB or more: such a token is a bug in the core.
 // Non-ASCII identifiers are left to the compiler to check. An identifier met before in the
-// same answer (same text, same rawness) is sent as its index; a group of three trees or more
+// same answer (same text, same rawness) is sent as its index; a group of two trees or more
 // that the bridge would build a second time (same delimiter, same contents and spans) as a
 // copy of the first.
 std::vector<std::uint8_t> encode_output(const TokenStream& tokens);
