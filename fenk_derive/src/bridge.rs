@@ -50,6 +50,7 @@ const OPEN_KEPT_BRACKET: u8 = 0x12;
 const OPEN_KEPT_NONE: u8 = 0x13;
 const KEPT_GROUP_AGAIN: u8 = 0x14;
 const KEPT_GROUP_LAST: u8 = 0x15;
+const TAKE_KEPT: u8 = 0x16;
 
 type EnvFn = extern "C" fn(*mut c_void, *const u8, usize, *mut *const u8, *mut usize) -> c_int;
 
@@ -387,6 +388,14 @@ impl Iterator for Level<'_, '_> {
                 let mut tree = r.parsed_tree()?;
                 tree.set_span(span);
                 Some(tree)
+            }
+            TAKE_KEPT => {
+                let Some(TokenTree::Group(mut group)) = r.parsed_tree() else {
+                    return r.fail("kept tree is no group");
+                };
+                group.set_span(span);
+                r.kept.push(Some(group.clone()));
+                Some(TokenTree::Group(group))
             }
             PUNCT_ALONE | PUNCT_JOINT => {
                 if r.pos == b.len() {

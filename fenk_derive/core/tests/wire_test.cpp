@@ -377,6 +377,14 @@ TEST(OutputRoundTrip, RepeatedGroupsComeBackWhereverTheyStand) {
   x_other_span.stream[1].span = 3;
   const TokenTree y = TokenTree::group(Delimiter::Brace, {x, TokenTree::ident("q", 4), x});
   const TokenTree single = TokenTree::group(Delimiter::Parenthesis, {TokenTree::ident("a", 1)});
+  // At the call site and spelled in the text: four tokens inside, and three.
+  const TokenTree text = TokenTree::group(
+      Delimiter::Bracket, {TokenTree::ident("a"), TokenTree::punct(','), TokenTree::ident("b"),
+                           TokenTree::group(Delimiter::Parenthesis, {})});
+  const TokenTree short_text = TokenTree::group(
+      Delimiter::Bracket, {TokenTree::ident("a"), TokenTree::punct(','), TokenTree::ident("b")});
+  TokenTree text_at_span = text;
+  text_at_span.span = 6;
   const TokenTree none = TokenTree::group(
       Delimiter::None, {TokenTree::ident("u", 5), TokenTree::ident("v", 5), TokenTree::ident("w", 5)});
   struct Case {
@@ -395,6 +403,9 @@ TEST(OutputRoundTrip, RepeatedGroupsComeBackWhereverTheyStand) {
       // `y` holds `x` twice; `y` again is one copy, not the two of `x` inside it.
       {"repeats inside a repeat", {y, y}, 2, 2},
       {"the one inside kept, the one around not", {y, x}, 1, 2},
+      {"in the text", {text, TokenTree::ident("f"), text, text_at_span}, 1, 2},
+      {"in the text inside a group built", {TokenTree::group(Delimiter::Brace, {x, text}), text}, 1, 1},
+      {"in the text, too few tokens", {short_text, short_text}, 0, 0},
   };
   for (const Case& c : cases) {
     const Bytes bytes = encode_output(c.tokens);
@@ -402,7 +413,7 @@ TEST(OutputRoundTrip, RepeatedGroupsComeBackWhereverTheyStand) {
     std::size_t kept = 0;
     std::size_t copies = 0;
     for (std::uint8_t tag : tags) {
-      kept += tag >= 0x10 && tag <= 0x13;
+      kept += (tag >= 0x10 && tag <= 0x13) || tag == 0x16;
       copies += tag == 0x14 || tag == 0x15;
     }
     EXPECT_EQ(kept, c.kept) << c.name;
@@ -457,11 +468,12 @@ TEST(OutputDecode, RejectsTextThatDoesNotMatchItsInstructions) {
       {"more trees", with_text("a b ", {0x0B, 1, 0, 0, 0}), prefix + "the text holds more trees than taken"},
       {"text past the end", Bytes{9, 0, 0, 0, 'a'}, prefix + "truncated text"},
       {"text that does not lex", with_text("\"a", {}), ""},
-      {"unknown tag", with_text("", {0x16, 0, 0, 0, 0}), prefix + "unknown tag 22"},
+      {"unknown tag", with_text("", {0x17, 0, 0, 0, 0}), prefix + "unknown tag 23"},
       {"identifier index never built", with_text("", {0x0D, 0, 0, 0, 0, 0, 0, 0, 0}),
        prefix + "truncated or unknown identifier index"},
       {"kept group never built", with_text("", {0x14, 0, 0, 0, 0, 0, 0, 0, 0}),
        prefix + "truncated, unknown or used up kept group"},
+      {"kept from the text, no group", with_text("a ", {0x16, 0, 0, 0, 0}), prefix + "kept tree is no group"},
       {"kept group used after its last use",
        with_text("", {0x10, 0, 0, 0, 0, 0x0A, 0x15, 0, 0, 0, 0, 0, 0, 0, 0, 0x14, 0, 0, 0, 0, 0, 0, 0, 0}),
        prefix + "truncated, unknown or used up kept group"},

@@ -253,6 +253,9 @@ constexpr std::uint8_t kLastSeen = 16;  // a kept group whose last repeat is fou
 // Groups holding fewer trees are built again rather than kept: a repeat costs the bridge a
 // compiler call of its own, as building a group of one tree does.
 constexpr std::size_t kMinRepeatedTrees = 2;
+// Groups of the text holding fewer tokens, all the way down, are parsed again rather than
+// kept: the call a copy costs is worth the lexing of a few tokens.
+constexpr std::size_t kMinRepeatedTextTokens = 4;
 
 // What a token hashes to, its contents included, for finding repeated groups; equal tokens
 // (`same_tree`) hash equal. Cheap rather than thorough (this runs for every output token):
@@ -374,7 +377,7 @@ class OutputEncoder {
     built_tokens_.reserve(kSeen / 2);
     std::uint64_t hash = 0;
     classify(tokens, hash);
-    if (built_groups_ > 1) {
+    if (groups_ > 1) {
       find_repeats(tokens);
       mark_last_repeats();
     }
@@ -418,7 +421,7 @@ class OutputEncoder {
       marks_[base + i] = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
       hashes_[base + i] = mix(inner, static_cast<std::uint64_t>(t.delimiter));
       hash = mix(hash, mix(hashes_[base + i], t.span));
-      if (!whole) ++built_groups_;
+      ++groups_;
     }
     // Backwards: a joint punct is in the text only when the punct after it is. Once a token
     // is not in the text at the call site the stream is not whole, and of the tokens before
@@ -484,10 +487,12 @@ class OutputEncoder {
     marks_used_ += n;
   }
 
-  // Marks each group the bridge would build whose delimiter and contents (spans included) a
-  // group built before it has: the bridge copies that one instead, which it keeps. Walks the
-  // groups in the order `emit` builds them, never into a group that is in the text or a repeat
-  // (`emit` builds neither's contents), so every kept group is built before its repeats.
+  // Marks each group the bridge would build or take from the text whose delimiter and
+  // contents (spans included) a group before it has: the bridge copies that one instead, which
+  // it keeps. Walks the groups in the order `emit` sends them, never into a group that is in
+  // the text or a repeat (`emit` sends neither's contents on their own), so every kept group is
+  // sent before its repeats. A group in the text and one built never have equal contents: the
+  // contents alone decide which a group is.
   void find_repeats(const TokenStream& tokens) {
     const std::size_t base = walked_;
     walked_ += tokens.size();
@@ -495,27 +500,37 @@ class OutputEncoder {
       const TokenTree& t = tokens[i];
       if (t.kind != TokenKind::Group) continue;
       const std::size_t at = base + i;
-      if ((marks_[at] & kInText) == 0 && t.stream.size() >= kMinRepeatedTrees) {
+      const bool in_text = (marks_[at] & kInText) != 0;
+      const std::size_t inside = in_text ? t.stream.size() + nested_size(t.stream) : 0;
+      if (in_text ? inside >= kMinRepeatedTextTokens : t.stream.size() >= kMinRepeatedTrees) {
         if (const std::size_t* first = first_built(t, at)) {
           marks_[at] |= kRepeat;
           marks_[*first] |= kKept;
           repeats_.push_back(Repeat{*first, false});
-          walked_ += t.stream.size() + nested_size(t.stream);
+          walked_ += in_text ? inside : t.stream.size() + nested_size(t.stream);
           continue;
         }
       }
-      if (marks_[at] & kInText) {
-        walked_ += t.stream.size() + nested_size(t.stream);
+      if (in_text) {
+        walked_ += inside;
       } else {
         find_repeats(t.stream);
       }
     }
   }
 
+  // A repeat of a kept group, `t` standing where it is sent.
+  void emit_repeat(const TokenTree& t) {
+    const Repeat& r = repeats_[next_repeat_++];
+    instructions_.tag_and_u32(r.last ? wire::kKeptGroupLast : wire::kKeptGroupAgain, t.span);
+    instructions_.u32(static_cast<std::uint32_t>(hashes_[r.first]));
+    cursor_ += t.stream.size() + nested_size(t.stream);
+  }
+
   // Where the group built first with the delimiter and contents of `t` (at `at`) sits, or null
   // when none was: then `t` is that group, for those after it.
   const std::size_t* first_built(const TokenTree& t, std::size_t at) {
-    if (firsts_.empty()) firsts_.resize(std::bit_ceil(2 * built_groups_));
+    if (firsts_.empty()) firsts_.resize(std::bit_ceil(2 * groups_));
     const std::uint64_t h = hashes_[at];
     const std::size_t mask = firsts_.size() - 1;
     for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
@@ -565,7 +580,18 @@ class OutputEncoder {
       const TokenTree& t = tokens[i];
       const std::uint8_t f = marks_[base + i];
       if ((f & kInText) && (t.kind == TokenKind::Group || t.kind == TokenKind::Literal)) {
+        if (f & kRepeat) {
+          flush();
+          emit_repeat(t);
+          continue;
+        }
         write_text(t);
+        if (f & kKept) {
+          flush();
+          instructions_.tag_and_u32(wire::kTakeKept, t.span);
+          hashes_[base + i] = kept_++;  // as for a kept group built, below
+          continue;
+        }
         if (f & kCallSite) {
           ++pending_;
         } else {
@@ -591,10 +617,7 @@ class OutputEncoder {
           break;
         case TokenKind::Group:
           if (f & kRepeat) {
-            const Repeat& r = repeats_[next_repeat_++];
-            instructions_.tag_and_u32(r.last ? wire::kKeptGroupLast : wire::kKeptGroupAgain, t.span);
-            instructions_.u32(static_cast<std::uint32_t>(hashes_[r.first]));
-            cursor_ += t.stream.size() + nested_size(t.stream);
+            emit_repeat(t);
             break;
           }
           instructions_.tag_and_u32((f & kKept) ? kept_open_tag(t.delimiter) : open_tag(t.delimiter), t.span);
@@ -720,8 +743,8 @@ class OutputEncoder {
   // What the text ends in, for `needs_space`.
   enum class Last : std::uint8_t { Nothing, Word, AlonePunct, JointPunct, Delimiter };
   Last last_ = Last::Nothing;
-  // Groups the bridge builds (those not in the text), and the kept ones built so far.
-  std::size_t built_groups_ = 0;
+  // Groups of the output, and the kept ones sent so far.
+  std::size_t groups_ = 0;
   std::uint64_t kept_ = 0;
   // `find_repeats`: its place in `marks_`, and an open-addressing table of the groups built
   // first, by hash (a null tree marks a slot empty).
@@ -880,8 +903,13 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
         }
         break;
       case wire::kTakeWithSpan:
+      case wire::kTakeKept:
         if (!take(open.back().stream)) return malformed("the text holds fewer trees than taken");
         open.back().stream.back().span = value;
+        if (tag == wire::kTakeKept) {
+          if (open.back().stream.back().kind != TokenKind::Group) return malformed("kept tree is no group");
+          kept.emplace_back(open.back().stream.back());
+        }
         break;
       case wire::kIdent:
       case wire::kRawIdent:

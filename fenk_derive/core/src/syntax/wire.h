@@ -42,10 +42,12 @@
 //           | 0x10 .. 0x13 span instr* 0x0A
 //                                       as 0x06 .. 0x09, and the group is also kept: the next
 //                                       in the table of kept groups, numbered from 0 in the
-//                                       order their 0x0A come
+//                                       order their 0x0A (or their 0x16) come
 //           | 0x14 span kept            a copy of kept group `kept`, its span set to `span`
 //           | 0x15 span kept            kept group `kept` itself, its span set to `span`; the
 //                                       table holds it no more (its last use)
+//           | 0x16 span                 as 0x0C, and the tree, a group, is also kept: the next
+//                                       in the table of kept groups
 //   n      := u32, little-endian, never 0
 //   index  := u32, little-endian
 //   kept   := u32, little-endian
@@ -87,6 +89,7 @@ inline constexpr std::uint8_t kOpenKeptBracket = 0x12;
 inline constexpr std::uint8_t kOpenKeptNone = 0x13;
 inline constexpr std::uint8_t kKeptGroupAgain = 0x14;
 inline constexpr std::uint8_t kKeptGroupLast = 0x15;
+inline constexpr std::uint8_t kTakeKept = 0x16;
 
 // Deepest group nesting the decoder accepts by default; the lexer has the same cap, and
 // the recursive code behind the entry points relies on it.
@@ -121,8 +124,9 @@ std::vector<std::uint8_t> encode_tokens(const TokenStream& tokens);
 // punctuation character, or a text of 4 GiB or more: such a token is a bug in the core.
 // Non-ASCII identifiers are left to the compiler to check. An identifier met before in the
 // same answer (same text, same rawness) is sent as its index; a group of two trees or more
-// that the bridge would build a second time (same delimiter, same contents and spans) as a
-// copy of the first.
+// that the bridge would build a second time (same delimiter, same contents and spans), or a
+// group of four tokens or more that the text would hold a second time, as a copy of the
+// first.
 std::vector<std::uint8_t> encode_output(const TokenStream& tokens);
 
 // Decodes an output buffer as the bridge does, parsing its text with the core's lexer (which
