@@ -306,6 +306,41 @@ impl<'a> Reader<'a> {
         }
     }
 
+    /// The `number` at `pos` (seven bits a byte, the lowest first, at most five bytes), or
+    /// `None` for one truncated or past 32 bits. Most take one byte, which the first test
+    /// returns: this runs for every instruction, in an unoptimised build.
+    #[inline(always)]
+    fn number(&mut self) -> Option<u32> {
+        let b = self.bytes;
+        let mut p = self.pos;
+        if p == b.len() {
+            return None;
+        }
+        let first = b[p];
+        if first < 0x80 {
+            self.pos = p + 1;
+            return Some(first as u32);
+        }
+        let mut value = (first & 0x7F) as u32;
+        let mut shift = 7;
+        loop {
+            p += 1;
+            if p == b.len() {
+                return None;
+            }
+            let byte = b[p];
+            if shift == 28 && byte > 0x0F {
+                return None;
+            }
+            value |= ((byte & 0x7F) as u32) << shift;
+            if byte < 0x80 {
+                self.pos = p + 1;
+                return Some(value);
+            }
+            shift += 7;
+        }
+    }
+
     /// The text of an identifier or literal at `pos`, with its length before it.
     fn text(&mut self) -> Option<&'a str> {
         let p = self.pos;
@@ -366,11 +401,10 @@ impl Iterator for Level<'_, '_> {
             }
             return None;
         }
-        if b.len() - p < 5 {
-            return r.fail("truncated token");
-        }
-        let value = le_u32(b, p + 1);
-        r.pos = p + 5;
+        r.pos = p + 1;
+        let Some(value) = r.number() else {
+            return r.fail("truncated token or bad number");
+        };
         if tag == TAKE {
             if value == 0 {
                 return r.fail("empty take");
@@ -434,12 +468,10 @@ impl Iterator for Level<'_, '_> {
                 Some(TokenTree::Ident(ident))
             }
             IDENT_AGAIN => {
-                let p = r.pos;
-                if b.len() - p < 4 {
-                    return r.fail("truncated token");
-                }
-                let index = le_u32(b, p) as usize;
-                r.pos = p + 4;
+                let Some(index) = r.number() else {
+                    return r.fail("truncated token or bad number");
+                };
+                let index = index as usize;
                 if index >= r.idents.len() {
                     return r.fail("unknown identifier index");
                 }
@@ -489,12 +521,10 @@ impl Iterator for Level<'_, '_> {
                 Some(TokenTree::Group(group))
             }
             KEPT_GROUP_AGAIN | KEPT_GROUP_LAST => {
-                let p = r.pos;
-                if b.len() - p < 4 {
-                    return r.fail("truncated token");
-                }
-                let index = le_u32(b, p) as usize;
-                r.pos = p + 4;
+                let Some(index) = r.number() else {
+                    return r.fail("truncated token or bad number");
+                };
+                let index = index as usize;
                 // The copy shares the stream the compiler holds: one call, whatever its size.
                 let kept = match r.kept.get_mut(index) {
                     Some(slot) if tag == KEPT_GROUP_LAST => slot.take(),

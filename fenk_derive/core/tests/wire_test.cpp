@@ -272,11 +272,11 @@ TEST(OutputLayout, CallSiteGroupsAndLiteralsGoIntoTheText) {
   EXPECT_EQ(output_text(bytes), "(a::b, 'x,\"s\")\"t\"[x]");
   // clang-format off
   const Bytes instructions{
-      0x01, 0, 0, 0, 0, 1, 0, 0, 0, 'f',  // `f` alone
-      0x0B, 1, 0, 0, 0,                   // the group from the text
-      0x0C, 9, 0, 0, 0,                   // the literal, its span set
-      0x0C, 10, 0, 0, 0,                  // the bracket group, its span set
-      0x01, 0, 0, 0, 0, 1, 0, 0, 0, 'g',  // `g` alone
+      0x01, 0, 1, 0, 0, 0, 'f',  // `f` alone
+      0x0B, 1,                   // the group from the text
+      0x0C, 9,                   // the literal, its span set
+      0x0C, 10,                  // the bracket group, its span set
+      0x01, 0, 1, 0, 0, 0, 'g',  // `g` alone
   };
   // clang-format on
   EXPECT_EQ(Bytes(bytes.begin() + 4 + static_cast<std::ptrdiff_t>(output_text(bytes).size()), bytes.end()),
@@ -286,10 +286,10 @@ TEST(OutputLayout, CallSiteGroupsAndLiteralsGoIntoTheText) {
   // clang-format off
   const Bytes again{
       0, 0, 0, 0,
-      0x01, 1, 0, 0, 0, 1, 0, 0, 0, 'a',
-      0x02, 2, 0, 0, 0, 1, 0, 0, 0, 'a',
-      0x0D, 3, 0, 0, 0, 0, 0, 0, 0,
-      0x0D, 4, 0, 0, 0, 1, 0, 0, 0,
+      0x01, 1, 1, 0, 0, 0, 'a',
+      0x02, 2, 1, 0, 0, 0, 'a',
+      0x0D, 3, 0,
+      0x0D, 4, 1,
   };
   // clang-format on
   EXPECT_EQ(encode_output({TokenTree::ident("a", 1), TokenTree::ident("a", 2, true), TokenTree::ident("a", 3),
@@ -304,15 +304,19 @@ std::vector<std::uint8_t> instruction_tags(const Bytes& bytes) {
     return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
                                       bytes[at + 3] << 24);
   };
+  auto skip_number = [&] {
+    while (bytes[p++] & 0x80) {
+    }
+  };
   std::vector<std::uint8_t> tags;
   while (p < bytes.size()) {
     const std::uint8_t tag = bytes[p++];
     tags.push_back(tag);
     if (tag == 0x0A) continue;
-    p += 4;
+    skip_number();
     if (tag == 0x01 || tag == 0x02 || tag == 0x05 || tag == 0x0E || tag == 0x0F) p += 4 + u32_at(p);
     if (tag == 0x03 || tag == 0x04) p += 1;
-    if (tag == 0x0D || tag == 0x14 || tag == 0x15) p += 4;
+    if (tag == 0x0D || tag == 0x14 || tag == 0x15) skip_number();
   }
   return tags;
 }
@@ -328,16 +332,23 @@ TEST(OutputLayout, AGroupBuiltAgainIsSentAsACopyOfTheFirst) {
   // clang-format off
   const Bytes expected{
       0, 0, 0, 0,
-      0x10, 0, 0, 0, 0,                   // the first, built and kept
-      0x01, 1, 0, 0, 0, 1, 0, 0, 0, 'a',
-      0x03, 1, 0, 0, 0, ',',
-      0x01, 1, 0, 0, 0, 1, 0, 0, 0, 'b',
+      0x10, 0,                   // the first, built and kept
+      0x01, 1, 1, 0, 0, 0, 'a',
+      0x03, 1, ',',
+      0x01, 1, 1, 0, 0, 0, 'b',
       0x0A,
-      0x14, 7, 0, 0, 0, 0, 0, 0, 0,       // a copy of kept group 0 at span 7
-      0x15, 8, 0, 0, 0, 0, 0, 0, 0,       // kept group 0 itself, its last use, at span 8
+      0x14, 7, 0,                // a copy of kept group 0 at span 7
+      0x15, 8, 0,                // kept group 0 itself, its last use, at span 8
   };
   // clang-format on
   EXPECT_EQ(bytes, expected);
+  // Numbers take seven bits a byte: span 300 is 0xAC 0x02.
+  EXPECT_EQ(encode_output({TokenTree::punct(';', Spacing::Alone, 300)}),
+            Bytes({0, 0, 0, 0, 0x03, 0xAC, 0x02, ';'}));
+  // Every span id comes back, however many bytes it takes.
+  TokenStream wide;
+  for (std::uint32_t span : {127u, 128u, 16384u, 0xFFFFFFFFu}) wide.push_back(TokenTree::ident("w", span));
+  EXPECT_EQ(output_roundtrip_fault(wide), "");
 }
 
 // The text holds a space only where the lexer needs one to read each token as itself with
@@ -464,18 +475,20 @@ TEST(OutputDecode, RejectsTextThatDoesNotMatchItsInstructions) {
   };
   const std::string prefix = "malformed token buffer: ";
   const std::vector<Case> cases{
-      {"fewer trees", with_text("a ", {0x0B, 2, 0, 0, 0}), prefix + "the text holds fewer trees than taken"},
-      {"more trees", with_text("a b ", {0x0B, 1, 0, 0, 0}), prefix + "the text holds more trees than taken"},
+      {"fewer trees", with_text("a ", {0x0B, 2}), prefix + "the text holds fewer trees than taken"},
+      {"more trees", with_text("a b ", {0x0B, 1}), prefix + "the text holds more trees than taken"},
       {"text past the end", Bytes{9, 0, 0, 0, 'a'}, prefix + "truncated text"},
       {"text that does not lex", with_text("\"a", {}), ""},
-      {"unknown tag", with_text("", {0x17, 0, 0, 0, 0}), prefix + "unknown tag 23"},
-      {"identifier index never built", with_text("", {0x0D, 0, 0, 0, 0, 0, 0, 0, 0}),
+      {"unknown tag", with_text("", {0x17, 0}), prefix + "unknown tag 23"},
+      {"identifier index never built", with_text("", {0x0D, 0, 0}),
        prefix + "truncated or unknown identifier index"},
-      {"kept group never built", with_text("", {0x14, 0, 0, 0, 0, 0, 0, 0, 0}),
+      {"kept group never built", with_text("", {0x14, 0, 0}),
        prefix + "truncated, unknown or used up kept group"},
-      {"kept from the text, no group", with_text("a ", {0x16, 0, 0, 0, 0}), prefix + "kept tree is no group"},
-      {"kept group used after its last use",
-       with_text("", {0x10, 0, 0, 0, 0, 0x0A, 0x15, 0, 0, 0, 0, 0, 0, 0, 0, 0x14, 0, 0, 0, 0, 0, 0, 0, 0}),
+      {"kept from the text, no group", with_text("a ", {0x16, 0}), prefix + "kept tree is no group"},
+      {"number cut short", with_text("", {0x0B, 0x80}), prefix + "truncated token or bad number"},
+      {"number past 32 bits", with_text("", {0x0B, 0x80, 0x80, 0x80, 0x80, 0x10}),
+       prefix + "truncated token or bad number"},
+      {"kept group used after its last use", with_text("", {0x10, 0, 0x0A, 0x15, 0, 0, 0x14, 0, 0}),
        prefix + "truncated, unknown or used up kept group"},
   };
   for (const Case& c : cases) {

@@ -75,6 +75,22 @@ class Reader {
     return true;
   }
 
+  // A `number` of the output layout: at most five bytes, whose value fits 32 bits.
+  bool number(std::uint32_t& out) {
+    std::uint32_t v = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+      std::uint8_t b = 0;
+      if (!byte(b)) return false;
+      if (shift == 28 && b > 0x0F) return false;
+      v |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+      if ((b & 0x80) == 0) {
+        out = v;
+        return true;
+      }
+    }
+    return false;
+  }
+
   bool text(std::string& out) {
     std::string_view view;
     if (!text(view)) return false;
@@ -308,17 +324,13 @@ class Buffer {
   std::size_t size() const { return static_cast<std::size_t>(end_ - data_.get()); }
   const char* data() const { return data_.get(); }
 
-  void tag_and_u32(std::uint8_t tag, std::uint32_t v) {
-    char* p = room(5);
+  // A tag and the number after it.
+  void tag_and_number(std::uint8_t tag, std::uint32_t v) {
+    char* p = room(6);
     p[0] = static_cast<char>(tag);
-    store_u32(p + 1, v);
-    end_ = p + 5;
+    end_ = store_number(p + 1, v);
   }
-  void u32(std::uint32_t v) {
-    char* p = room(4);
-    store_u32(p, v);
-    end_ = p + 4;
-  }
+  void number(std::uint32_t v) { end_ = store_number(room(5), v); }
   void byte(char c) {
     char* p = room(1);
     *p = c;
@@ -339,6 +351,15 @@ class Buffer {
   }
 
  private:
+  // `v` as a `number` of the output layout (seven bits a byte, low first); returns its end.
+  static char* store_number(char* p, std::uint32_t v) {
+    while (v >= 0x80) {
+      *p++ = static_cast<char>(v | 0x80);
+      v >>= 7;
+    }
+    *p++ = static_cast<char>(v);
+    return p;
+  }
   static void store_u32(char* p, std::uint32_t v) {
     p[0] = static_cast<char>(v);
     p[1] = static_cast<char>(v >> 8);
@@ -522,8 +543,8 @@ class OutputEncoder {
   // A repeat of a kept group, `t` standing where it is sent.
   void emit_repeat(const TokenTree& t) {
     const Repeat& r = repeats_[next_repeat_++];
-    instructions_.tag_and_u32(r.last ? wire::kKeptGroupLast : wire::kKeptGroupAgain, t.span);
-    instructions_.u32(static_cast<std::uint32_t>(hashes_[r.first]));
+    instructions_.tag_and_number(r.last ? wire::kKeptGroupLast : wire::kKeptGroupAgain, t.span);
+    instructions_.number(static_cast<std::uint32_t>(hashes_[r.first]));
     cursor_ += t.stream.size() + nested_size(t.stream);
   }
 
@@ -567,7 +588,7 @@ class OutputEncoder {
 
   void flush() {
     if (pending_ == 0) return;
-    instructions_.tag_and_u32(wire::kTake, pending_);
+    instructions_.tag_and_number(wire::kTake, pending_);
     pending_ = 0;
   }
 
@@ -588,7 +609,7 @@ class OutputEncoder {
         write_text(t);
         if (f & kKept) {
           flush();
-          instructions_.tag_and_u32(wire::kTakeKept, t.span);
+          instructions_.tag_and_number(wire::kTakeKept, t.span);
           hashes_[base + i] = kept_++;  // as for a kept group built, below
           continue;
         }
@@ -596,7 +617,7 @@ class OutputEncoder {
           ++pending_;
         } else {
           flush();
-          instructions_.tag_and_u32(wire::kTakeWithSpan, t.span);
+          instructions_.tag_and_number(wire::kTakeWithSpan, t.span);
         }
         continue;
       }
@@ -607,12 +628,12 @@ class OutputEncoder {
           break;
         case TokenKind::Punct:
           check_punct(t);
-          instructions_.tag_and_u32(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
-                                    t.span);
+          instructions_.tag_and_number(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
+                                       t.span);
           instructions_.byte(t.text[0]);
           break;
         case TokenKind::Literal:
-          instructions_.tag_and_u32(wire::kLiteral, t.span);
+          instructions_.tag_and_number(wire::kLiteral, t.span);
           instructions_.text(t.text);
           break;
         case TokenKind::Group:
@@ -620,7 +641,8 @@ class OutputEncoder {
             emit_repeat(t);
             break;
           }
-          instructions_.tag_and_u32((f & kKept) ? kept_open_tag(t.delimiter) : open_tag(t.delimiter), t.span);
+          instructions_.tag_and_number((f & kKept) ? kept_open_tag(t.delimiter) : open_tag(t.delimiter),
+                                       t.span);
           emit(t.stream);
           flush();
           instructions_.byte(static_cast<char>(wire::kClose));
@@ -644,16 +666,16 @@ class OutputEncoder {
       }
       const TokenTree& known = *built_tokens_[slot.index - 1];
       if (slot.hash == h && known.raw == t.raw && known.text == t.text) {
-        instructions_.tag_and_u32(wire::kIdentAgain, t.span);
-        instructions_.u32(slot.index - 1);
+        instructions_.tag_and_number(wire::kIdentAgain, t.span);
+        instructions_.number(slot.index - 1);
         return;
       }
     }
     built_tokens_.push_back(&t);
     const bool ascii = (flags_of_ident(t) & kNonAscii) == 0;
-    instructions_.tag_and_u32(ascii ? (t.raw ? wire::kRawIdent : wire::kIdent)
-                                    : (t.raw ? wire::kUncheckedRawIdent : wire::kUncheckedIdent),
-                              t.span);
+    instructions_.tag_and_number(ascii ? (t.raw ? wire::kRawIdent : wire::kIdent)
+                                       : (t.raw ? wire::kUncheckedRawIdent : wire::kUncheckedIdent),
+                                 t.span);
     instructions_.text(t.text);
   }
 
@@ -895,7 +917,7 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       continue;
     }
     std::uint32_t value = 0;
-    if (!r.u32(value)) return malformed("truncated token");
+    if (!r.number(value)) return malformed("truncated token or bad number");
     switch (tag) {
       case wire::kTake:
         for (std::uint32_t k = 0; k < value; ++k) {
@@ -933,7 +955,8 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       }
       case wire::kIdentAgain: {
         std::uint32_t index = 0;
-        if (!r.u32(index) || index >= built.size()) return malformed("truncated or unknown identifier index");
+        if (!r.number(index) || index >= built.size())
+          return malformed("truncated or unknown identifier index");
         open.back().stream.push_back(built[index]);
         open.back().stream.back().span = value;
         break;
@@ -966,7 +989,7 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       case wire::kKeptGroupAgain:
       case wire::kKeptGroupLast: {
         std::uint32_t index = 0;
-        if (!r.u32(index) || index >= kept.size() || !kept[index])
+        if (!r.number(index) || index >= kept.size() || !kept[index])
           return malformed("truncated, unknown or used up kept group");
         if (tag == wire::kKeptGroupLast) {
           open.back().stream.push_back(std::move(*kept[index]));

@@ -48,15 +48,22 @@
 //                                       table holds it no more (its last use)
 //           | 0x16 span                 as 0x0C, and the tree, a group, is also kept: the next
 //                                       in the table of kept groups
-//   n      := u32, little-endian, never 0
-//   index  := u32, little-endian
-//   kept   := u32, little-endian
+//   n      := number, never 0
+//   index  := number
+//   kept   := number
+//   number := a u32 in one to five bytes, seven bits in each, the lowest first, every byte but
+//             the last with its high bit set: the bridge reads most in one byte, where a
+//             fixed four would cost it four checked reads
+//
+// Spans in the output are numbers too: every `span` of an instr (`token` included) is a
+// number there, while `len` stays a u32.
 //
 // A tree set from text is a leaf, or a group whose contents all carry the call site: a
 // group's span applies to its delimiters only. A group met again (same delimiter, same
-// contents with the same spans) is a copy of the one built first, whose stream the compiler
-// shares, so its tokens cost no call and no construction a second time. What the text holds always parses to
-// exactly the trees the instructions take: the core checks every token it puts there.
+// contents with the same spans) is a copy of the one sent first, whose stream the compiler
+// shares, so its tokens cost no call and no construction a second time. What the text holds
+// always parses to exactly the trees the instructions take: the core checks every token it
+// puts there.
 
 #include <cstddef>
 #include <cstdint>
