@@ -203,11 +203,11 @@ fn expand(kind: Kind, input: TokenStream) -> TokenStream {
 
 
 def record_replay_texts(work, plan, env):
-    """Checks the `ours` crates once against a recording copy of fenk and fenk_derive and
+    """Checks the `ours` crates once against a recording copy of the fenk crates and
     keeps what the derive returned for each item, for the replay floor."""
     proj = work / "record" / "proj"
     shutil.rmtree(proj, ignore_errors=True)
-    for c in ("fenk", "fenk_derive"):
+    for c in ("fenk", "fenk_derive", "fenk_runtime"):
         shutil.copytree(REPO / c, proj / c, ignore=shutil.ignore_patterns("target"))
     lib = proj / "fenk_derive" / "src" / "lib.rs"
     src = lib.read_text()
@@ -335,12 +335,12 @@ def passes(args, work, plan):
 
 def core(args, work, plan):
     """The C++ core alone on the same items: fenk_derive_bench over files holding one of each,
-    built by CMake at the optimisation level cargo's build uses."""
+    built by CMake at the optimisation levels cargo's build uses."""
     build = work / "core-build"
     flags = re.search(r'"(-O\d)"', (REPO / "fenk_derive" / "build.rs").read_text())
     opt = flags.group(1) if flags else "-O2"
     run(["cmake", "-S", str(REPO / "fenk_derive" / "core"), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
-         f"-DCMAKE_CXX_FLAGS_RELEASE={opt} -DNDEBUG"], REPO, None)
+         f"-DCMAKE_CXX_FLAGS_RELEASE={opt} -DNDEBUG", "-DFENK_CORE_LEVELS=ON"], REPO, None)
     run(["cmake", "--build", str(build), "--target", "fenk_derive_bench", f"-j{os.cpu_count()}"], REPO, None)
     inputs = work / "core-inputs"
     specs = []

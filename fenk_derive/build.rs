@@ -1,17 +1,20 @@
 //! Compiles the C++ core (`core/src/**/*.cpp`) into `libfenk_core.a` and links it.
 //!
 //! Only the standard library: the host C++ compiler (`CXX`, else `c++`) and archiver (`AR`,
-//! else `ar`), warnings on and passed to cargo, at `-O1` in every Cargo profile: the core runs
-//! in every derive call, and `-O1` gives nearly all of `-O2`'s speed there (3% less, a few
-//! microseconds a struct) for a third less compile time.
+//! else `ar`), warnings on and passed to cargo, optimised in every Cargo profile: the core runs
+//! in every derive call. The sources listed in `core/hot_sources.txt` (the token layer and the
+//! entry, where a derive call spends its time) are compiled at `-O1`, which gives nearly all of
+//! `-O2`'s speed there for a third less compile time; the rest (parsing, the item model, the
+//! generators: code that runs once or a few times a call) at `-Og`, which compiles in about two
+//! thirds of `-O1`'s time for a few percent of a call.
 //!
 //! The sources are compiled as a few unity units written to `OUT_DIR`, each including a run of
-//! neighbouring sources (so mostly one layer), because parsing the standard headers and
-//! instantiating the same templates once per source cost more than compiling the core's own
-//! code. One unit per job cargo grants (`NUM_JOBS`), up to `MAX_UNITS`, balanced by size; when
-//! cargo passes its jobserver, every compiler beyond the first waits for a token. A unit is
-//! rebuilt only when its text, a file it includes (from the compiler's dependency file) or the
-//! compile command changed.
+//! neighbouring sources of one level (so mostly one layer), because parsing the standard headers
+//! and instantiating the same templates once per source cost more than compiling the core's own
+//! code. One unit per job cargo grants (`NUM_JOBS`), up to `MAX_UNITS`, and at least one per
+//! level, balanced by size; when cargo passes its jobserver, every compiler beyond the first
+//! waits for a token. A unit is rebuilt only when its text, a file it includes (from the
+//! compiler's dependency file) or the compile command changed.
 
 use std::env;
 use std::ffi::OsString;
@@ -25,13 +28,23 @@ use std::sync::Mutex;
 use std::thread;
 use std::time::SystemTime;
 
-const CXX_FLAGS: &[&str] = &["-std=c++20", "-O1", "-fPIC", "-DNDEBUG", "-Wall", "-Wextra"];
+const CXX_FLAGS: &[&str] = &["-std=c++20", "-fPIC", "-DNDEBUG", "-Wall", "-Wextra"];
+
+/// The level of the sources `core/hot_sources.txt` lists, and of all the others.
+const HOT_LEVEL: &str = "-O1";
+const COLD_LEVEL: &str = "-Og";
+
+/// What a cold source costs to compile against a hot one of the same weight, in sixteenths
+/// (`-Og` against `-O1`, timed over the whole core).
+const COLD_COST: u64 = 11;
 
 /// More units only repeat the header and template work for a wall time no longer shorter: the
-/// largest sources alone take about a unit's time.
-const MAX_UNITS: usize = 8;
+/// largest sources alone take about a unit's time (timed at 8, 10 and 12 units: 10 cut the
+/// slowest unit by an eighth against 8, and 12 no further).
+const MAX_UNITS: usize = 10;
 
 struct Unit {
+    level: &'static str,
     source: PathBuf,
     object: PathBuf,
     depfile: PathBuf,
@@ -48,6 +61,8 @@ fn main() {
     let mut sources = Vec::new();
     walk(&src, &mut sources);
     sources.sort();
+    let hot_list = manifest.join("core").join("hot_sources.txt");
+    let hot = hot_sources(&hot_list, &src, &sources);
 
     let (cxx, cxx_args) = tool("CXX", "c++");
     let (ar, ar_args) = tool("AR", "ar");
@@ -59,10 +74,13 @@ fn main() {
 
     // A changed compiler or flag list invalidates every object.
     let stamp = obj_dir.join("command.txt");
-    let command = format!("{cxx:?} {cxx_args:?} {CXX_FLAGS:?} -I{}", src.display());
+    let command = format!(
+        "{cxx:?} {cxx_args:?} {CXX_FLAGS:?} {HOT_LEVEL} {COLD_LEVEL} -I{}",
+        src.display()
+    );
     let command_changed = fs::read_to_string(&stamp).map_or(true, |old| old != command);
 
-    let units = plan_units(&sources, jobs.min(MAX_UNITS), &obj_dir);
+    let units = plan_units(&sources, &hot, jobs.min(MAX_UNITS), &obj_dir);
     let jobserver = Jobserver::from_env();
     let next = AtomicUsize::new(0);
     let stop = AtomicBool::new(false);
@@ -73,6 +91,7 @@ fn main() {
         Command::new(&cxx)
             .args(&cxx_args)
             .args(CXX_FLAGS)
+            .arg(unit.level)
             .arg(format!("-I{}", src.display()))
             .arg("-MMD")
             .arg("-MF")
@@ -172,6 +191,7 @@ fn main() {
     println!("cargo:rerun-if-env-changed=CXX");
     println!("cargo:rerun-if-env-changed=AR");
     println!("cargo:rerun-if-changed={}", src.display());
+    println!("cargo:rerun-if-changed={}", hot_list.display());
     println!("cargo:rustc-link-search=native={}", out.display());
     println!("cargo:rustc-link-lib=static=fenk_core");
     let target_os = env::var("CARGO_CFG_TARGET_OS").unwrap_or_default();
@@ -217,30 +237,71 @@ fn lock<T>(m: &Mutex<T>) -> std::sync::MutexGuard<'_, T> {
     m.lock().unwrap_or_else(|e| e.into_inner())
 }
 
-/// Splits `sources` (sorted, so neighbours share a layer) into at most `count` runs of about
-/// equal weight and writes each run's unity file into `dir`, only when its text changed so
-/// that an unchanged unit keeps its object.
-fn plan_units(sources: &[PathBuf], count: usize, dir: &Path) -> Vec<Unit> {
-    let weights: Vec<u64> = sources.iter().map(|s| weight(s)).collect();
-    let total: u64 = weights.iter().sum::<u64>().max(1);
-    let count = count.clamp(1, sources.len().max(1)) as u64;
-    let mut runs: Vec<Vec<&PathBuf>> = vec![Vec::new()];
-    let mut done = 0u64;
-    for (source, w) in sources.iter().zip(&weights) {
-        // Cut where the running weight passes the next equal share, on whichever side of the
-        // boundary the source's middle falls.
-        let k = runs.len() as u64;
-        if !runs[runs.len() - 1].is_empty() && k < count && (done + w / 2) * count >= total * k {
-            runs.push(Vec::new());
+/// The sources `list` names (one path under `src` a line; `#` starts a comment line), each
+/// checked to be one of `sources`, so that a renamed source cannot silently fall to the cold
+/// level.
+fn hot_sources(list: &Path, src: &Path, sources: &[PathBuf]) -> Vec<PathBuf> {
+    let text = fs::read_to_string(list)
+        .unwrap_or_else(|e| fail(&format!("cannot read {}: {e}", list.display())));
+    let mut hot = Vec::new();
+    for line in text.lines().map(str::trim) {
+        if line.is_empty() || line.starts_with('#') {
+            continue;
         }
-        let last = runs.len() - 1;
-        runs[last].push(source);
-        done += w;
+        let path = src.join(line);
+        if !sources.contains(&path) {
+            fail(&format!(
+                "{} names `{line}`, which is not a source of the core",
+                list.display()
+            ));
+        }
+        hot.push(path);
     }
+    hot
+}
+
+/// Splits `sources` (sorted, so neighbours share a layer) into at most `count` units of about
+/// equal cost, but one per level at least: the `hot` ones apart from the others and first (the
+/// first holds the entry, so a linker that loads the archive's objects as it needs them keeps
+/// the hot copies of the templates both levels instantiate). Sources of two levels never share
+/// a unit, so the plan for one job shows every clash of file-local names any plan can meet.
+/// Writes each unit's file into `dir`, only when its text changed so that an unchanged unit
+/// keeps its object.
+fn plan_units(sources: &[PathBuf], hot: &[PathBuf], count: usize, dir: &Path) -> Vec<Unit> {
+    let (hot, cold): (Vec<&PathBuf>, Vec<&PathBuf>) = sources.iter().partition(|s| hot.contains(s));
+    let cost = |run: &[&PathBuf], sixteenths: u64| -> Vec<u64> {
+        run.iter().map(|s| weight(s) * sixteenths).collect()
+    };
+    let (hot_costs, cold_costs) = (cost(&hot, 16), cost(&cold, COLD_COST));
+    let (hot_total, cold_total) = (
+        hot_costs.iter().sum::<u64>(),
+        cold_costs.iter().sum::<u64>(),
+    );
+    // Each level's share of the units follows its share of the cost, one at least.
+    let count = count.max(usize::from(!hot.is_empty()) + usize::from(!cold.is_empty()));
+    let hot_count = if cold.is_empty() {
+        count
+    } else if hot.is_empty() {
+        0
+    } else {
+        let share = (hot_total * count as u64 + (hot_total + cold_total) / 2)
+            / (hot_total + cold_total).max(1);
+        (share as usize).clamp(1, count - 1)
+    };
+    let mut runs = split(&hot, &hot_costs, hot_count)
+        .into_iter()
+        .map(|run| (HOT_LEVEL, run))
+        .collect::<Vec<_>>();
+    runs.extend(
+        split(&cold, &cold_costs, count - hot_count)
+            .into_iter()
+            .map(|run| (COLD_LEVEL, run)),
+    );
     let mut units = Vec::new();
-    for (i, run) in runs.iter().enumerate() {
-        let mut text =
-            String::from("// Generated by fenk_derive's build.rs: one unity unit of the core.\n");
+    for (i, (level, run)) in runs.iter().enumerate() {
+        let mut text = format!(
+            "// Generated by fenk_derive's build.rs: one unity unit of the core, at {level}.\n"
+        );
         for source in run {
             let _ = writeln!(text, "#include \"{}\"", source.display());
         }
@@ -250,12 +311,37 @@ fn plan_units(sources: &[PathBuf], count: usize, dir: &Path) -> Vec<Unit> {
                 .unwrap_or_else(|e| fail(&format!("cannot write {}: {e}", source.display())));
         }
         units.push(Unit {
+            level,
             object: source.with_extension("o"),
             depfile: source.with_extension("d"),
             source,
         });
     }
     units
+}
+
+/// Cuts `sources` into at most `count` runs of neighbours of about equal total `costs`; none
+/// when there are no sources.
+fn split<'a>(sources: &[&'a PathBuf], costs: &[u64], count: usize) -> Vec<Vec<&'a PathBuf>> {
+    if sources.is_empty() {
+        return Vec::new();
+    }
+    let total: u64 = costs.iter().sum::<u64>().max(1);
+    let count = count.clamp(1, sources.len()) as u64;
+    let mut runs: Vec<Vec<&PathBuf>> = vec![Vec::new()];
+    let mut done = 0u64;
+    for (source, w) in sources.iter().zip(costs) {
+        // Cut where the running cost passes the next equal share, on whichever side of the
+        // boundary the source's middle falls.
+        let k = runs.len() as u64;
+        if !runs[runs.len() - 1].is_empty() && k < count && (done + w / 2) * count >= total * k {
+            runs.push(Vec::new());
+        }
+        let last = runs.len() - 1;
+        runs[last].push(source);
+        done += w;
+    }
+    runs
 }
 
 /// A rough compile cost: the calls and parameter lists (`(`) of a source outside comment

@@ -289,32 +289,14 @@
 //! `required_unless_present*` and `required_if_eq*` conditions.
 
 pub mod _derive;
-pub mod builder;
-pub mod error;
-mod help;
-mod id;
-mod macros;
-mod matches;
-mod parse;
-mod traits;
 
-pub use builder::{Arg, ArgAction, ArgGroup, Command, ValueParser};
-pub use error::Error;
-pub use id::Id;
-pub use matches::{ArgMatches, OccurrenceValues, Occurrences, ValueSource, Values, ValuesRef};
-pub use traits::args::Args;
-pub use traits::command_factory::CommandFactory;
-pub use traits::from_arg_matches::FromArgMatches;
-pub use traits::parser::Parser;
-pub use traits::subcommand::Subcommand;
-pub use traits::value_enum::ValueEnum;
+// Everything but the derives lives in the runtime crate, which builds without
+// waiting for the derive crate; programs and generated code name it all
+// (`fenk::Command`, `fenk::builder::..`, `fenk::__private::..`,
+// `fenk::value_parser!`) through this re-export.
+#[doc(inline)]
+pub use fenk_runtime::*;
 
 /// The derives share their names with the traits they implement.
 #[cfg(feature = "derive")]
 pub use fenk_derive::{Args, Parser, Subcommand, ValueEnum};
-
-/// What only generated code and `value_parser!` name.
-#[doc(hidden)]
-pub mod __private {
-    pub use crate::builder::value_parser_macro::{probe, EnumProbe, FromStrProbe, Probe};
-}

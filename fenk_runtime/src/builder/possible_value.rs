@@ -72,13 +72,22 @@ impl PossibleValue {
     /// Whether `value` names this value or one of its aliases; with
     /// `ignore_case`, ASCII letters compare without case.
     pub fn matches(&self, value: &str, ignore_case: bool) -> bool {
-        self.get_name_and_aliases().any(|name| {
+        let same = |name: &str| {
             if ignore_case {
                 name.eq_ignore_ascii_case(value)
             } else {
                 name == value
             }
-        })
+        };
+        if same(self.get_name()) {
+            return true;
+        }
+        for alias in &self.aliases {
+            if same(alias) {
+                return true;
+            }
+        }
+        false
     }
 }
 

@@ -39,7 +39,7 @@ fn check_command(cmd: &Command, inherited: &[&Arg], depth: usize) -> Result<(), 
     check_references(cmd, &visible)?;
     check_positionals(cmd)?;
     check_subcommand_names(cmd)?;
-    let globals: Vec<&Arg> = visible.iter().copied().filter(|a| a.global).collect();
+    let globals = parse::globals_of(&visible);
     for sub in &cmd.subcommands {
         check_command(sub, &globals, depth + 1)
             .map_err(|problem| format!("in subcommand `{}`: {problem}", sub.name))?;
@@ -66,7 +66,7 @@ fn check_ids(cmd: &Command) -> Result<(), String> {
                 party(arg)
             ));
         }
-        if let Some(group) = cmd.groups.iter().find(|g| g.id == arg.id) {
+        if let Some(group) = cmd.find_group(&arg.id) {
             return Err(format!(
                 "the id `{}` is used by both an argument, {}, and a group of {} members",
                 group.id,
@@ -79,8 +79,7 @@ fn check_ids(cmd: &Command) -> Result<(), String> {
 }
 
 fn check_names(arg: &Arg) -> Result<(), String> {
-    let longs = arg.long.into_iter().chain(arg.aliases.iter().map(|a| a.0));
-    for long in longs {
+    for &long in &arg.longs() {
         if long.is_empty() || long.contains(|c: char| c.is_whitespace() || c == '=') {
             return Err(format!(
                 "argument `{}` has the long name {long:?}, which is empty or holds a blank or `=`",
@@ -88,11 +87,7 @@ fn check_names(arg: &Arg) -> Result<(), String> {
             ));
         }
     }
-    let shorts = arg
-        .short
-        .into_iter()
-        .chain(arg.short_aliases.iter().map(|a| a.0));
-    for short in shorts {
+    for &short in &arg.shorts() {
         if short == '-' || short == '=' || short.is_whitespace() {
             return Err(format!(
                 "argument `{}` has the short name {short:?}, which cannot be told apart on a command line",
@@ -154,18 +149,19 @@ fn check_value_names(arg: &Arg) -> Result<(), String> {
 /// leaves the argument out.
 fn check_defaults(arg: &Arg) -> Result<(), String> {
     let parser = parse::parser_of(arg);
-    let conditional = arg
-        .default_value_ifs
-        .iter()
-        .filter_map(|(_, _, d)| d.as_deref().map(OsStr::new));
-    let defaults = arg
-        .default_values
-        .iter()
-        .chain(&arg.default_missing_values)
-        .map(|d| &**d)
-        .chain(conditional);
-    for default in defaults {
-        for value in parse::split_values(arg, [default]) {
+    let mut defaults: Vec<&OsStr> = Vec::new();
+    for default in arg.default_values.iter().chain(&arg.default_missing_values) {
+        defaults.push(default);
+    }
+    for (_, _, default) in &arg.default_value_ifs {
+        if let Some(default) = default {
+            defaults.push(OsStr::new(&**default));
+        }
+    }
+    for &default in &defaults {
+        let mut values = Vec::new();
+        parse::split_value(arg.value_delimiter, default, &mut values);
+        for value in &values {
             if let Err(e) = parser.parse(Some(arg), &value) {
                 return Err(format!(
                     "argument `{}` has the default {:?}, which its value parser rejects{}{}",
@@ -182,12 +178,7 @@ fn check_defaults(arg: &Arg) -> Result<(), String> {
 
 fn check_name_clashes(visible: &[&Arg]) -> Result<(), String> {
     for (i, arg) in visible.iter().enumerate() {
-        let longs = arg.long.into_iter().chain(arg.aliases.iter().map(|a| a.0));
-        let shorts = arg
-            .short
-            .into_iter()
-            .chain(arg.short_aliases.iter().map(|a| a.0));
-        for long in longs {
+        for &long in &arg.longs() {
             if let Some(other) = visible[..i].iter().find(|o| o.matches_long(long)) {
                 return Err(format!(
                     "the long name `--{long}` is used by both {} and {}",
@@ -196,7 +187,7 @@ fn check_name_clashes(visible: &[&Arg]) -> Result<(), String> {
                 ));
             }
         }
-        for short in shorts {
+        for &short in &arg.shorts() {
             if let Some(other) = visible[..i].iter().find(|o| o.matches_short(short)) {
                 return Err(format!(
                     "the short name `-{short}` is used by both {} and {}",
@@ -210,48 +201,51 @@ fn check_name_clashes(visible: &[&Arg]) -> Result<(), String> {
 }
 
 fn check_references(cmd: &Command, visible: &[&Arg]) -> Result<(), String> {
-    let known =
-        |id: &Id| visible.iter().any(|a| a.id == *id) || cmd.groups.iter().any(|g| g.id == *id);
+    let known = |id: &Id| parse::find_arg(visible, id).is_some() || cmd.find_group(id).is_some();
     for arg in &cmd.args {
-        let named: [(&str, Vec<&Id>); 7] = [
-            ("conflicts_with", arg.conflicts_with.iter().collect()),
-            ("requires", arg.requires.iter().collect()),
-            ("overrides_with", arg.overrides_with.iter().collect()),
-            (
-                "required_unless_present",
-                arg.required_unless_any
-                    .iter()
-                    .chain(&arg.required_unless_all)
-                    .collect(),
-            ),
-            (
-                "required_if_eq",
-                arg.required_if_eq.iter().map(|p| &p.0).collect(),
-            ),
-            (
-                "requires_if",
-                arg.requires_if.iter().map(|p| &p.1).collect(),
-            ),
-            (
-                "default_value_if",
-                arg.default_value_ifs.iter().map(|p| &p.0).collect(),
-            ),
-        ];
-        for (call, ids) in named {
-            if let Some(id) = ids.into_iter().find(|id| !known(id)) {
+        // Each id the argument names, with the call that named it, in the
+        // order the message should report the first unknown one.
+        let mut named: Vec<(&str, &Id)> = Vec::new();
+        for id in &arg.conflicts_with {
+            named.push(("conflicts_with", id));
+        }
+        for id in &arg.requires {
+            named.push(("requires", id));
+        }
+        for id in &arg.overrides_with {
+            named.push(("overrides_with", id));
+        }
+        for id in arg
+            .required_unless_any
+            .iter()
+            .chain(&arg.required_unless_all)
+        {
+            named.push(("required_unless_present", id));
+        }
+        for (id, _) in &arg.required_if_eq {
+            named.push(("required_if_eq", id));
+        }
+        for (_, id) in &arg.requires_if {
+            named.push(("requires_if", id));
+        }
+        for (id, _, _) in &arg.default_value_ifs {
+            named.push(("default_value_if", id));
+        }
+        for &(call, id) in &named {
+            if !known(id) {
                 return Err(format!(
                     "argument `{}` names `{id}` in `{call}`, but no argument or group has that id",
                     arg.id
                 ));
             }
         }
-        if let Some((id, _, _)) = arg.default_value_ifs.iter().find(|(id, p, _)| {
-            *p != ArgPredicate::IsPresent && cmd.groups.iter().any(|g| g.id == *id)
-        }) {
-            return Err(format!(
-                "argument `{}` compares the value of the group `{id}` in `default_value_if`; a group has no values to compare",
-                arg.id
-            ));
+        for (id, predicate, _) in &arg.default_value_ifs {
+            if *predicate != ArgPredicate::IsPresent && cmd.find_group(id).is_some() {
+                return Err(format!(
+                    "argument `{}` compares the value of the group `{id}` in `default_value_if`; a group has no values to compare",
+                    arg.id
+                ));
+            }
         }
     }
     for group in &cmd.groups {
@@ -267,11 +261,13 @@ fn check_references(cmd: &Command, visible: &[&Arg]) -> Result<(), String> {
             ("requires", &group.requires),
         ];
         for (call, ids) in named {
-            if let Some(id) = ids.iter().find(|id| !known(id)) {
-                return Err(format!(
-                    "group `{}` names `{id}` in `{call}`, but no argument or group has that id",
-                    group.id
-                ));
+            for id in ids {
+                if !known(id) {
+                    return Err(format!(
+                        "group `{}` names `{id}` in `{call}`, but no argument or group has that id",
+                        group.id
+                    ));
+                }
             }
         }
     }
@@ -281,7 +277,15 @@ fn check_references(cmd: &Command, visible: &[&Arg]) -> Result<(), String> {
 /// Positionals whose values could not be told apart.
 fn check_positionals(cmd: &Command) -> Result<(), String> {
     let positionals = parse::positionals(cmd);
-    let lasts: Vec<&&Arg> = positionals.iter().filter(|a| a.last).collect();
+    let mut lasts: Vec<&Arg> = Vec::new();
+    let mut ordinary: Vec<&Arg> = Vec::new();
+    for arg in &positionals {
+        if arg.last {
+            lasts.push(arg);
+        } else {
+            ordinary.push(arg);
+        }
+    }
     if let [first, second, ..] = lasts[..] {
         return Err(format!(
             "positionals `{}` and `{}` both take the values after `--` (`last(true)`)",
@@ -289,10 +293,10 @@ fn check_positionals(cmd: &Command) -> Result<(), String> {
         ));
     }
     if let Some(last) = lasts.first() {
-        let at = positionals
-            .iter()
-            .position(|a| a.id == last.id)
-            .expect("listed");
+        let mut at = 0;
+        while positionals[at].id != last.id {
+            at += 1;
+        }
         if let Some(after) = positionals[at + 1..].first() {
             return Err(format!(
                 "positional `{}` comes after `{}`, which takes the values after `--` (`last(true)`)",
@@ -300,7 +304,6 @@ fn check_positionals(cmd: &Command) -> Result<(), String> {
             ));
         }
     }
-    let ordinary: Vec<&&Arg> = positionals.iter().filter(|a| !a.last).collect();
     for (i, arg) in ordinary.iter().enumerate() {
         let Some(next) = ordinary.get(i + 1) else {
             break;
@@ -326,15 +329,13 @@ fn check_positionals(cmd: &Command) -> Result<(), String> {
             ));
         }
     }
-    if let Some(arg) = cmd
-        .args
-        .iter()
-        .find(|a| a.trailing_var_arg && !a.is_positional())
-    {
-        return Err(format!(
-            "argument {} has `trailing_var_arg(true)` but is not a positional",
-            party(arg)
-        ));
+    for arg in &cmd.args {
+        if arg.trailing_var_arg && !arg.is_positional() {
+            return Err(format!(
+                "argument {} has `trailing_var_arg(true)` but is not a positional",
+                party(arg)
+            ));
+        }
     }
     Ok(())
 }
@@ -342,12 +343,14 @@ fn check_positionals(cmd: &Command) -> Result<(), String> {
 fn check_subcommand_names(cmd: &Command) -> Result<(), String> {
     let mut seen: Vec<(&str, &str)> = Vec::new();
     for sub in &cmd.subcommands {
-        for name in sub.names() {
-            if let Some((_, owner)) = seen.iter().find(|(n, _)| *n == name) {
-                return Err(format!(
-                    "the subcommand name `{name}` is used by both `{owner}` and `{}`",
-                    sub.name
-                ));
+        for &name in &sub.names() {
+            for (seen_name, owner) in &seen {
+                if *seen_name == name {
+                    return Err(format!(
+                        "the subcommand name `{name}` is used by both `{owner}` and `{}`",
+                        sub.name
+                    ));
+                }
             }
             seen.push((name, &sub.name));
         }

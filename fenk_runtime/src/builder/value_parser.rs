@@ -416,7 +416,11 @@ pub struct PossibleValuesParser(Vec<PossibleValue>);
 impl PossibleValuesParser {
     /// Accepts the given values.
     pub fn new(values: impl IntoIterator<Item = impl Into<PossibleValue>>) -> Self {
-        PossibleValuesParser(values.into_iter().map(Into::into).collect())
+        let mut all = Vec::new();
+        for value in values {
+            all.push(value.into());
+        }
+        PossibleValuesParser(all)
     }
 }
 
@@ -583,10 +587,9 @@ impl TypedValueParser for BoolishValueParser {
 
     fn parse_ref(&self, _arg: Option<&Arg>, value: &OsStr) -> Result<bool, Error> {
         let text = to_str(value)?;
-        let is = |set: &[&str]| set.iter().any(|s| s.eq_ignore_ascii_case(text));
-        if is(&TRUTHY) {
+        if in_set(&TRUTHY, text) {
             Ok(true)
-        } else if is(&FALSEY) {
+        } else if in_set(&FALSEY, text) {
             Ok(false)
         } else {
             Err(Error::raw(
@@ -615,8 +618,18 @@ impl TypedValueParser for FalseyValueParser {
 
     fn parse_ref(&self, _arg: Option<&Arg>, value: &OsStr) -> Result<bool, Error> {
         let text = to_str(value)?;
-        Ok(!(text.is_empty() || FALSEY.iter().any(|s| s.eq_ignore_ascii_case(text))))
+        Ok(!(text.is_empty() || in_set(&FALSEY, text)))
     }
+}
+
+/// Whether `text` is one of `set`, ASCII letters compared without case.
+fn in_set(set: &[&str], text: &str) -> bool {
+    for word in set {
+        if word.eq_ignore_ascii_case(text) {
+            return true;
+        }
+    }
+    false
 }
 
 /// `TypedValueParser::map`: another parser's values passed through a

@@ -39,8 +39,8 @@ pub(crate) struct MatchedArg {
 
 impl ArgMatches {
     pub(crate) fn insert(&mut self, id: Id, arg: MatchedArg) {
-        match self.args.iter_mut().find(|(have, _)| *have == id) {
-            Some(slot) => slot.1 = arg,
+        match self.position(id.as_str()) {
+            Some(pos) => self.args[pos].1 = arg,
             None => self.args.push((id, arg)),
         }
     }
@@ -49,15 +49,22 @@ impl ArgMatches {
         self.subcommand = Some(Box::new((name, matches)));
     }
 
+    fn position(&self, id: &str) -> Option<usize> {
+        for (pos, (have, _)) in self.args.iter().enumerate() {
+            if have == id {
+                return Some(pos);
+            }
+        }
+        None
+    }
+
     fn find(&self, id: &str) -> Option<&MatchedArg> {
-        self.args
-            .iter()
-            .find(|(have, _)| have == id)
-            .map(|(_, arg)| arg)
+        let pos = self.position(id)?;
+        Some(&self.args[pos].1)
     }
 
     fn take(&mut self, id: &str) -> Option<MatchedArg> {
-        let pos = self.args.iter().position(|(have, _)| have == id)?;
+        let pos = self.position(id)?;
         Some(self.args.remove(pos).1)
     }
 

@@ -107,10 +107,15 @@ impl Error {
     /// An error of `kind` with `message` as its whole text (for help and
     /// version kinds, the text shown).
     pub fn raw(kind: ErrorKind, message: impl fmt::Display) -> Self {
+        Error::with_message(kind, message.to_string())
+    }
+
+    /// `raw` past the formatting, one copy for every message type.
+    fn with_message(kind: ErrorKind, message: String) -> Self {
         Error {
             inner: Box::new(Inner {
                 kind,
-                message: message.to_string(),
+                message,
                 tips: Vec::new(),
                 usage: None,
             }),
@@ -246,12 +251,9 @@ impl From<fmt::Error> for Error {
 /// The candidate closest to `typed`, when it is close enough to be the
 /// name that was meant: Jaro-Winkler similarity above 0.8, the first of
 /// equally close ones.
-pub(crate) fn similar<'a>(
-    typed: &str,
-    candidates: impl IntoIterator<Item = &'a str>,
-) -> Option<&'a str> {
+pub(crate) fn similar<'a>(typed: &str, candidates: &[&'a str]) -> Option<&'a str> {
     let mut best: Option<(f64, &'a str)> = None;
-    for candidate in candidates {
+    for &candidate in candidates {
         let score = jaro_winkler(typed, candidate);
         if score > 0.8 && best.is_none_or(|(b, _)| score > b) {
             best = Some((score, candidate));
@@ -272,26 +274,33 @@ fn jaro_winkler(a: &str, b: &str) -> f64 {
     for (i, ca) in a.iter().enumerate() {
         let lo = i.saturating_sub(window);
         let hi = (i + window + 1).min(b.len());
-        if let Some(j) = (lo..hi).find(|&j| !b_used[j] && b[j] == *ca) {
-            b_used[j] = true;
-            a_matched.push(*ca);
+        for j in lo..hi {
+            if !b_used[j] && b[j] == *ca {
+                b_used[j] = true;
+                a_matched.push(*ca);
+                break;
+            }
         }
     }
     if a_matched.is_empty() {
         return 0.0;
     }
-    let b_matched = b
-        .iter()
-        .zip(&b_used)
-        .filter(|(_, used)| **used)
-        .map(|(c, _)| *c);
-    let transposed = a_matched
-        .iter()
-        .zip(b_matched)
-        .filter(|(x, y)| **x != *y)
-        .count();
+    // The matched characters of `b`, in its order, against those of `a`.
+    let mut transposed = 0;
+    let mut k = 0;
+    for (cb, used) in b.iter().zip(&b_used) {
+        if *used {
+            if a_matched[k] != *cb {
+                transposed += 1;
+            }
+            k += 1;
+        }
+    }
     let m = a_matched.len() as f64;
     let jaro = (m / a.len() as f64 + m / b.len() as f64 + (m - transposed as f64 / 2.0) / m) / 3.0;
-    let prefix = a.iter().zip(&b).take(4).take_while(|(x, y)| x == y).count();
+    let mut prefix = 0;
+    while prefix < 4 && prefix < a.len() && prefix < b.len() && a[prefix] == b[prefix] {
+        prefix += 1;
+    }
     jaro + prefix as f64 * 0.1 * (1.0 - jaro)
 }

@@ -45,7 +45,14 @@ pub(crate) fn char_width(c: char) -> usize {
         (0x1F900, 0x1F9FF),
         (0x20000, 0x3FFFD),
     ];
-    let within = |table: &[(u32, u32)]| table.iter().any(|(lo, hi)| (*lo..=*hi).contains(&code));
+    let within = |table: &[(u32, u32)]| {
+        for &(lo, hi) in table {
+            if lo <= code && code <= hi {
+                return true;
+            }
+        }
+        false
+    };
     if within(ZERO) {
         0
     } else if within(WIDE) {
@@ -145,8 +152,10 @@ pub(crate) fn wrap(text: &str, width: usize) -> Vec<String> {
         }
         let indent = &line[..line.len() - line.trim_start().len()];
         let mut lines = Lines::new(indent, width);
-        for word in line.split(' ').filter(|w| !w.is_empty()) {
-            lines.push(word);
+        for word in line.split(' ') {
+            if !word.is_empty() {
+                lines.push(word);
+            }
         }
         out.extend(lines.finish());
     }

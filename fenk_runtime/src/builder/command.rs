@@ -10,6 +10,7 @@ use super::debug_check;
 use super::text::{IntoOptionalStr, IntoStr, Str};
 use super::value_parser::{IntoValueParser, StringValueParser, ValueParser};
 use crate::error::{Error, ErrorKind};
+use crate::id::Id;
 use crate::matches::ArgMatches;
 use crate::{help, parse};
 
@@ -354,10 +355,18 @@ impl Command {
     /// Adds `arg` to the groups it names, creating those that do not exist.
     fn join_groups(&mut self, arg: &Arg) {
         for id in &arg.groups {
-            match self.groups.iter_mut().find(|g| g.id == *id) {
-                Some(group) if group.args.contains(&arg.id) => {}
-                Some(group) => group.args.push(arg.id.clone()),
-                None => self.groups.push(ArgGroup::new(id).arg(arg.id.clone())),
+            let mut joined = false;
+            for group in &mut self.groups {
+                if group.id == *id {
+                    if !group.args.contains(&arg.id) {
+                        group.args.push(arg.id.clone());
+                    }
+                    joined = true;
+                    break;
+                }
+            }
+            if !joined {
+                self.groups.push(ArgGroup::new(id).arg(arg.id.clone()));
             }
         }
     }
@@ -518,7 +527,32 @@ impl Command {
 
     /// The subcommand named `name` or aliased so.
     pub fn find_subcommand(&self, name: &str) -> Option<&Command> {
-        self.subcommands.iter().find(|s| s.is_named(name))
+        for sub in &self.subcommands {
+            if sub.is_named(name) {
+                return Some(sub);
+            }
+        }
+        None
+    }
+
+    /// The argument of the command itself with id `id`.
+    pub(crate) fn find_arg(&self, id: &Id) -> Option<&Arg> {
+        for arg in &self.args {
+            if arg.id == *id {
+                return Some(arg);
+            }
+        }
+        None
+    }
+
+    /// The group with id `id`.
+    pub(crate) fn find_group(&self, id: &Id) -> Option<&ArgGroup> {
+        for group in &self.groups {
+            if group.id == *id {
+                return Some(group);
+            }
+        }
+        None
     }
 
     /// All aliases.
@@ -552,12 +586,25 @@ impl Command {
     }
 
     /// The name, then every alias: the words that select this subcommand.
-    pub(crate) fn names(&self) -> impl Iterator<Item = &str> {
-        std::iter::once(&*self.name).chain(self.get_all_aliases())
+    pub(crate) fn names(&self) -> Vec<&str> {
+        let mut names = Vec::with_capacity(1 + self.aliases.len());
+        names.push(&*self.name);
+        for (alias, _) in &self.aliases {
+            names.push(&**alias);
+        }
+        names
     }
 
     pub(crate) fn is_named(&self, name: &str) -> bool {
-        self.names().any(|n| n == name)
+        if self.name == name {
+            return true;
+        }
+        for (alias, _) in &self.aliases {
+            if *alias == name {
+                return true;
+            }
+        }
+        false
     }
 
     /// Parses the process's command line; on an error prints it and exits.
@@ -597,7 +644,16 @@ impl Command {
         I: IntoIterator<Item = T>,
         T: Into<OsString> + Clone,
     {
-        let args: Vec<OsString> = args.into_iter().map(Into::into).collect();
+        let mut argv: Vec<OsString> = Vec::new();
+        for arg in args {
+            argv.push(arg.into());
+        }
+        self.parse_argv(argv)
+    }
+
+    /// `try_get_matches_from_mut` past the conversion of its items, one copy
+    /// for every argument type.
+    fn parse_argv(&mut self, args: Vec<OsString>) -> Result<ArgMatches, Error> {
         if cfg!(debug_assertions) && !self.checked {
             self.debug_assert();
             self.checked = true;

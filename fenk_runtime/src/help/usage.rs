@@ -9,7 +9,13 @@ use crate::parse;
 /// upper case.
 fn value_names(arg: &Arg) -> Vec<String> {
     match arg.get_value_names() {
-        Some(names) if !names.is_empty() => names.iter().map(|n| (*n).to_owned()).collect(),
+        Some(names) if !names.is_empty() => {
+            let mut owned = Vec::with_capacity(names.len());
+            for name in names {
+                owned.push((*name).to_owned());
+            }
+            owned
+        }
         _ => vec![arg.value_name_text()],
     }
 }
@@ -36,12 +42,20 @@ pub(super) fn value_suffix(arg: &Arg) -> String {
         return String::new();
     }
     let (names, more) = placeholders(arg);
-    let mut text: String = names.iter().map(|n| format!(" <{n}>")).collect();
+    // With `require_equals` the value is attached: `=` before the first.
+    let mut text = String::new();
+    for name in &names {
+        text.push(if text.is_empty() && arg.require_equals {
+            '='
+        } else {
+            ' '
+        });
+        text.push('<');
+        text.push_str(name);
+        text.push('>');
+    }
     if more {
         text.push_str("...");
-    }
-    if arg.require_equals {
-        text.replace_range(..1, "=");
     }
     if arg.range().min_values() == 0 {
         text = match arg.require_equals {
@@ -70,11 +84,15 @@ pub(super) fn positional_usage(arg: &Arg) -> String {
 /// with `...` after the last when more values may follow.
 fn positional_placeholders(arg: &Arg, open: char, close: char) -> String {
     let (names, more) = placeholders(arg);
-    let mut text = names
-        .iter()
-        .map(|n| format!("{open}{n}{close}"))
-        .collect::<Vec<_>>()
-        .join(" ");
+    let mut text = String::new();
+    for (i, name) in names.iter().enumerate() {
+        if i > 0 {
+            text.push(' ');
+        }
+        text.push(open);
+        text.push_str(name);
+        text.push(close);
+    }
     if more {
         text.push_str("...");
     }
@@ -114,18 +132,25 @@ pub(crate) fn required_display(arg: &Arg) -> String {
 /// its `bin_name`, else the program name it was invoked by, else its name; a
 /// subcommand with a `bin_name` replaces all names before it.
 pub(crate) fn command_path_name(path: &[&Command]) -> String {
-    let mut names: Vec<&str> = Vec::with_capacity(path.len());
+    let mut names = String::new();
+    let mut count = 0;
     for (i, cmd) in path.iter().enumerate() {
-        match (&cmd.bin_name, &cmd.invoked_name) {
+        let name: &str = match (&cmd.bin_name, &cmd.invoked_name) {
             (Some(bin), _) => {
                 names.clear();
-                names.push(bin);
+                count = 0;
+                bin
             }
-            (None, Some(invoked)) if i == 0 => names.push(invoked),
-            (None, _) => names.push(cmd.get_name()),
+            (None, Some(invoked)) if i == 0 => invoked,
+            (None, _) => cmd.get_name(),
+        };
+        if count > 0 {
+            names.push(' ');
         }
+        names.push_str(name);
+        count += 1;
     }
-    names.join(" ")
+    names
 }
 
 /// "Usage: " and the usage line of the last command of `path`.
@@ -134,7 +159,12 @@ pub(crate) fn render_usage(path: &[&Command]) -> String {
 }
 
 fn in_required_group(groups: &[&ArgGroup], arg: &Arg) -> bool {
-    groups.iter().any(|g| g.args.contains(&arg.id))
+    for group in groups {
+        if group.args.contains(&arg.id) {
+            return true;
+        }
+    }
+    false
 }
 
 /// The usage line without its heading: the `override_usage` text, or the
@@ -147,39 +177,50 @@ pub(super) fn usage_line(view: &View<'_>) -> String {
         return text.to_string();
     }
     let mut usage = command_path_name(view.path);
-    let groups: Vec<&ArgGroup> = cmd.groups.iter().filter(|g| g.required).collect();
-    // Members of a required group show in the group's item, not as options.
-    if view
-        .args
-        .iter()
-        .any(|a| !a.is_positional() && !a.required && !a.hide && !in_required_group(&groups, a))
-    {
-        usage.push_str(" [OPTIONS]");
-    }
-    for arg in cmd
-        .args
-        .iter()
-        .filter(|a| !a.is_positional() && a.required && !a.hide && !in_required_group(&groups, a))
-    {
-        usage.push(' ');
-        usage.push_str(&arg_display(arg));
-    }
-    for group in &groups {
-        let members: Vec<String> = group
-            .args
-            .iter()
-            .filter_map(|id| view.args.iter().find(|a| a.id == *id))
-            .filter(|a| !a.hide)
-            .map(|a| required_display(a))
-            .collect();
-        if !members.is_empty() {
-            usage.push_str(&format!(" <{}>", members.join("|")));
+    let mut groups: Vec<&ArgGroup> = Vec::new();
+    for group in &cmd.groups {
+        if group.required {
+            groups.push(group);
         }
     }
-    for arg in parse::positionals(cmd)
-        .into_iter()
-        .filter(|a| !a.hide && !in_required_group(&groups, a))
-    {
+    // Members of a required group show in the group's item, not as options.
+    let mut optional_options = false;
+    for a in &view.args {
+        if !a.is_positional() && !a.required && !a.hide && !in_required_group(&groups, a) {
+            optional_options = true;
+            break;
+        }
+    }
+    if optional_options {
+        usage.push_str(" [OPTIONS]");
+    }
+    for arg in &cmd.args {
+        if !arg.is_positional() && arg.required && !arg.hide && !in_required_group(&groups, arg) {
+            usage.push(' ');
+            usage.push_str(&arg_display(arg));
+        }
+    }
+    for group in &groups {
+        let mut members = String::new();
+        for id in &group.args {
+            let Some(a) = parse::find_arg(&view.args, id) else {
+                continue;
+            };
+            if !a.hide {
+                members.push(if members.is_empty() { '<' } else { '|' });
+                members.push_str(&required_display(a));
+            }
+        }
+        if !members.is_empty() {
+            usage.push(' ');
+            usage.push_str(&members);
+            usage.push('>');
+        }
+    }
+    for &arg in &parse::positionals(cmd) {
+        if arg.hide || in_required_group(&groups, arg) {
+            continue;
+        }
         let item = positional_usage(arg);
         match (arg.last, arg.required) {
             (true, true) => usage.push_str(&format!(" -- {item}")),

@@ -24,7 +24,7 @@ pub(crate) fn parse(cmd: &Command, argv: &[OsString]) -> Result<ArgMatches, Erro
     let tokens = argv.get(1..).unwrap_or(&[]);
     let mut levels = scan(cmd, tokens)?;
     propagate_globals(&mut levels);
-    let cmds: Vec<&Command> = levels.iter().map(|l| l.cmd).collect();
+    let cmds = commands_of(&levels);
     let mut built = Vec::with_capacity(levels.len());
     for (depth, level) in levels.iter().enumerate() {
         let has_subcommand = depth + 1 < levels.len() || level.external.is_some();
@@ -45,22 +45,105 @@ pub(crate) fn parse(cmd: &Command, argv: &[OsString]) -> Result<ArgMatches, Erro
 /// The positional arguments of `cmd` in the order they take values: those
 /// with an index by index, then the others in the order they were added.
 pub(crate) fn positionals(cmd: &Command) -> Vec<&Arg> {
-    let mut list: Vec<&Arg> = cmd.args.iter().filter(|a| a.is_positional()).collect();
-    list.sort_by_key(|a| a.index.unwrap_or(usize::MAX));
+    let mut list: Vec<&Arg> = Vec::new();
+    for arg in &cmd.args {
+        if arg.is_positional() {
+            list.push(arg);
+        }
+    }
+    order_by(&mut list, |a| a.index);
     list
+}
+
+/// Reorders `items` by `key`, smallest first and `None` after every number,
+/// keeping the order of items with equal keys.
+///
+/// Every list is sorted as plain `(key, position)` pairs, so the crate holds
+/// one copy of the sort rather than one per element type and key closure.
+pub(crate) fn order_by<T: Copy>(items: &mut [T], key: fn(T) -> Option<usize>) {
+    let mut keyed: Vec<(usize, usize)> = Vec::with_capacity(items.len());
+    for (position, item) in items.iter().enumerate() {
+        keyed.push((key(*item).unwrap_or(usize::MAX), position));
+    }
+    merge_sort(&mut keyed);
+    let old = items.to_vec();
+    for (slot, &(_, position)) in items.iter_mut().zip(&keyed) {
+        *slot = old[position];
+    }
 }
 
 /// The arguments `cmd` recognises: its own, then those of `inherited` (the
 /// globals of its ancestors) that it does not redefine.
 pub(crate) fn visible_args<'c>(cmd: &'c Command, inherited: &[&'c Arg]) -> Vec<&'c Arg> {
-    let mut args: Vec<&'c Arg> = cmd.args.iter().collect();
-    args.extend(
-        inherited
-            .iter()
-            .copied()
-            .filter(|g| !cmd.args.iter().any(|a| a.id == g.id)),
-    );
+    let mut args: Vec<&'c Arg> = Vec::with_capacity(cmd.args.len() + inherited.len());
+    for arg in &cmd.args {
+        args.push(arg);
+    }
+    for global in inherited {
+        if cmd.find_arg(&global.id).is_none() {
+            args.push(global);
+        }
+    }
     args
+}
+
+/// The global arguments among `args`, which the subcommands below inherit.
+pub(crate) fn globals_of<'c>(args: &[&'c Arg]) -> Vec<&'c Arg> {
+    let mut globals = Vec::new();
+    for arg in args {
+        if arg.global {
+            globals.push(*arg);
+        }
+    }
+    globals
+}
+
+/// The argument of `args` with id `id`.
+pub(crate) fn find_arg<'c>(args: &[&'c Arg], id: &Id) -> Option<&'c Arg> {
+    for arg in args {
+        if arg.id == *id {
+            return Some(arg);
+        }
+    }
+    None
+}
+
+/// Sorts `v` ascending. The lists are short (the arguments or subcommands
+/// of one command), and this loop costs the crate a small fraction of the
+/// code the standard library's sorts expand to.
+fn merge_sort(v: &mut Vec<(usize, usize)>) {
+    let n = v.len();
+    let mut merged = v.clone();
+    let mut run = 1;
+    while run < n {
+        let mut start = 0;
+        while start < n {
+            let mid = (start + run).min(n);
+            let end = (start + 2 * run).min(n);
+            let (mut a, mut b) = (start, mid);
+            for slot in &mut merged[start..end] {
+                if b >= end || (a < mid && v[a] <= v[b]) {
+                    *slot = v[a];
+                    a += 1;
+                } else {
+                    *slot = v[b];
+                    b += 1;
+                }
+            }
+            start = end;
+        }
+        std::mem::swap(v, &mut merged);
+        run *= 2;
+    }
+}
+
+/// The command of each level.
+fn commands_of<'c>(levels: &[Level<'c>]) -> Vec<&'c Command> {
+    let mut cmds = Vec::with_capacity(levels.len() + 1);
+    for level in levels {
+        cmds.push(level.cmd);
+    }
+    cmds
 }
 
 /// What one command on the path was given.
@@ -108,7 +191,7 @@ fn scan<'c>(root: &'c Command, tokens: &[OsString]) -> Result<Vec<Level<'c>>, Er
         if cmd.propagate_version && cmd.version.is_some() {
             propagated = cmd.version.as_deref();
         }
-        inherited = args.iter().copied().filter(|a| a.global).collect();
+        inherited = globals_of(&args);
         let mut level = Level {
             cmd,
             args,
@@ -116,7 +199,8 @@ fn scan<'c>(root: &'c Command, tokens: &[OsString]) -> Result<Vec<Level<'c>>, Er
             version,
             external: None,
         };
-        let path: Vec<&Command> = levels.iter().map(|l| l.cmd).chain([cmd]).collect();
+        let mut path = commands_of(&levels);
+        path.push(cmd);
         let next = Scanner {
             level: &mut level,
             path: &path,
@@ -245,9 +329,10 @@ impl<'a, 'c> Scanner<'a, 'c> {
                     return Err(self.unknown_subcommand(token));
                 }
                 // A `last(true)` positional with room takes it after `--`.
-                let last_open = positionals
-                    .iter()
-                    .any(|a| a.last && self.count_values(a) < a.range().max_values());
+                let mut last_open = false;
+                for a in &positionals {
+                    last_open |= a.last && self.count_values(a) < a.range().max_values();
+                }
                 if last_open {
                     return Err(self.unexpected(token).with_tip(dash_dash_tip(token)));
                 }
@@ -271,11 +356,12 @@ impl<'a, 'c> Scanner<'a, 'c> {
         if !cmd.args_conflicts_with_subcommands {
             return None;
         }
-        self.level
-            .given
-            .iter()
-            .find(|g| cmd.args.iter().any(|a| std::ptr::eq(a, g.arg)))
-            .map(|g| help::arg_display(g.arg))
+        for given in &self.level.given {
+            if cmd.args.iter().any(|a| std::ptr::eq(a, given.arg)) {
+                return Some(help::arg_display(given.arg));
+            }
+        }
+        None
     }
 
     /// Whether some positional could still take a value before `--`.
@@ -284,8 +370,10 @@ impl<'a, 'c> Scanner<'a, 'c> {
     }
 
     fn find_long(&self, name: &str) -> Option<Named<'c>> {
-        if let Some(arg) = self.level.args.iter().find(|a| a.matches_long(name)) {
-            return Some(Named::Arg(arg));
+        for arg in &self.level.args {
+            if arg.matches_long(name) {
+                return Some(Named::Arg(arg));
+            }
         }
         match name {
             "help" if !self.level.cmd.disable_help_flag => Some(Named::Help),
@@ -295,8 +383,10 @@ impl<'a, 'c> Scanner<'a, 'c> {
     }
 
     fn find_short(&self, c: char) -> Option<Named<'c>> {
-        if let Some(arg) = self.level.args.iter().find(|a| a.matches_short(c)) {
-            return Some(Named::Arg(arg));
+        for arg in &self.level.args {
+            if arg.matches_short(c) {
+                return Some(Named::Arg(arg));
+            }
         }
         match c {
             'h' if !self.level.cmd.disable_help_flag => Some(Named::Help),
@@ -331,10 +421,12 @@ impl<'a, 'c> Scanner<'a, 'c> {
 
     /// The positional that takes the next value before `--`, if any.
     fn open_positional(&self, positionals: &[&'c Arg], next: usize) -> Option<&'c Arg> {
-        positionals[next.min(positionals.len())..]
-            .iter()
-            .find(|a| !a.last && self.count_values(a) < a.range().max_values())
-            .copied()
+        for arg in &positionals[next.min(positionals.len())..] {
+            if !arg.last && self.count_values(arg) < arg.range().max_values() {
+                return Some(arg);
+            }
+        }
+        None
     }
 
     /// Handles a token starting with one `-`. Returns false when it is to be
@@ -522,29 +614,37 @@ impl<'a, 'c> Scanner<'a, 'c> {
         if !self.level.cmd.allow_missing_positional || arg.required || self.count_values(arg) > 0 {
             return false;
         }
-        let needed: usize = positionals[at + 1..]
-            .iter()
-            .filter(|a| a.required && !a.last)
-            .map(|a| a.range().min_values().max(1))
-            .sum();
+        let mut needed = 0;
+        for later in &positionals[at + 1..] {
+            if later.required && !later.last {
+                needed += later.range().min_values().max(1);
+            }
+        }
         if needed == 0 {
             return false;
         }
-        let left = self.tokens[self.pos - 1..]
-            .iter()
-            .take_while(|t| *t != "--")
-            .filter(|t| {
-                let bytes = t.as_encoded_bytes();
-                bytes.len() < 2 || bytes[0] != b'-' || is_number(bytes)
-            })
-            .count();
+        // The values left before `--`: tokens that do not look like options.
+        let mut left = 0;
+        for token in &self.tokens[self.pos - 1..] {
+            if token == "--" {
+                break;
+            }
+            let bytes = token.as_encoded_bytes();
+            if bytes.len() < 2 || bytes[0] != b'-' || is_number(bytes) {
+                left += 1;
+            }
+        }
         left <= needed
     }
 
     fn count_values(&self, arg: &Arg) -> usize {
-        self.level
-            .given_of(&arg.id)
-            .map_or(0, |g| g.occurrences.iter().map(Vec::len).sum())
+        let mut count = 0;
+        if let Some(given) = self.level.given_of(&arg.id) {
+            for occurrence in &given.occurrences {
+                count += occurrence.len();
+            }
+        }
+        count
     }
 
     /// Records a flag occurrence (`value` none) or a positional value, which
@@ -650,9 +750,18 @@ impl<'a, 'c> Scanner<'a, 'c> {
     fn unknown_long(&self, token: &OsStr, name: &str, open: bool) -> Error {
         let cmd = self.level.cmd;
         let mut names: Vec<&str> = Vec::new();
-        for arg in self.level.args.iter().filter(|a| !a.hide) {
-            names.extend(arg.long);
-            names.extend(arg.aliases.iter().filter(|a| a.1).map(|a| a.0));
+        for arg in &self.level.args {
+            if arg.hide {
+                continue;
+            }
+            if let Some(long) = arg.long {
+                names.push(long);
+            }
+            for &(alias, shown) in &arg.aliases {
+                if shown {
+                    names.push(alias);
+                }
+            }
         }
         if !cmd.disable_help_flag {
             names.push("help");
@@ -661,7 +770,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
             names.push("version");
         }
         let e = self.unexpected(token);
-        match similar(name, names) {
+        match similar(name, &names) {
             Some(close) => e.with_tip(format!("a similar argument exists: '--{close}'")),
             None if open => e.with_tip(dash_dash_tip(token)),
             None => e,
@@ -677,9 +786,16 @@ impl<'a, 'c> Scanner<'a, 'c> {
     /// visible one.
     fn unknown_subcommand_of(&self, cmd: &Command, typed: &str) -> Error {
         let mut names: Vec<&str> = Vec::new();
-        for sub in cmd.subcommands.iter().filter(|s| !s.hide) {
+        for sub in &cmd.subcommands {
+            if sub.hide {
+                continue;
+            }
             names.push(&sub.name);
-            names.extend(sub.aliases.iter().filter(|a| a.1).map(|a| &*a.0));
+            for (alias, shown) in &sub.aliases {
+                if *shown {
+                    names.push(alias);
+                }
+            }
         }
         if help::has_help_subcommand(cmd) {
             names.push("help");
@@ -688,7 +804,7 @@ impl<'a, 'c> Scanner<'a, 'c> {
             ErrorKind::InvalidSubcommand,
             format!("unrecognized subcommand '{typed}'"),
         );
-        if let Some(close) = similar(typed, names) {
+        if let Some(close) = similar(typed, &names) {
             e = e.with_tip(format!("a similar subcommand exists: '{close}'"));
         }
         e
@@ -712,11 +828,23 @@ impl<'a, 'c> Scanner<'a, 'c> {
 
 impl<'c> Level<'c> {
     fn given_of(&self, id: &Id) -> Option<&Given<'c>> {
-        self.given.iter().find(|g| g.arg.id == *id)
+        for given in &self.given {
+            if given.arg.id == *id {
+                return Some(given);
+            }
+        }
+        None
     }
 
     fn given_mut(&mut self, arg: &'c Arg) -> &mut Given<'c> {
-        match self.given.iter().position(|g| g.arg.id == arg.id) {
+        let mut at = None;
+        for (i, given) in self.given.iter().enumerate() {
+            if given.arg.id == arg.id {
+                at = Some(i);
+                break;
+            }
+        }
+        match at {
             Some(pos) => &mut self.given[pos],
             None => {
                 self.given.push(Given {
@@ -751,13 +879,20 @@ impl<'c> Level<'c> {
         self.given.retain(|g| !losers.contains(&g.arg.id));
         for given in &mut self.given {
             if given.arg.overrides_with.contains(&given.arg.id) && given.occurrences.len() > 1 {
-                given.occurrences.drain(..given.occurrences.len() - 1);
+                let last = given.occurrences.pop().expect("more than one");
+                given.occurrences.clear();
+                given.occurrences.push(last);
             }
         }
     }
 
     fn knows(&self, arg: &Arg) -> bool {
-        self.args.iter().any(|a| std::ptr::eq(*a, arg))
+        for known in &self.args {
+            if std::ptr::eq(*known, arg) {
+                return true;
+            }
+        }
+        false
     }
 }
 
@@ -766,20 +901,26 @@ impl<'c> Level<'c> {
 /// declares it down.
 fn propagate_globals(levels: &mut [Level<'_>]) {
     for owner in 0..levels.len() {
-        let owned: Vec<&Arg> = levels[owner].cmd.args.iter().filter(|a| a.global).collect();
-        for arg in owned {
-            let deepest = (owner..levels.len()).rev().find_map(|depth| {
-                let level = &levels[depth];
+        let cmd = levels[owner].cmd;
+        for arg in &cmd.args {
+            if !arg.global {
+                continue;
+            }
+            let mut deepest = None;
+            for level in levels[owner..].iter().rev() {
                 if level.knows(arg) {
-                    level.given_of(&arg.id).cloned()
-                } else {
-                    None
+                    if let Some(given) = level.given_of(&arg.id) {
+                        deepest = Some(given.clone());
+                        break;
+                    }
                 }
-            });
+            }
             let Some(best) = deepest else { continue };
-            for level in levels[owner..].iter_mut().filter(|l| l.knows(arg)) {
-                level.given.retain(|g| g.arg.id != arg.id);
-                level.given.push(best.clone());
+            for level in &mut levels[owner..] {
+                if level.knows(arg) {
+                    level.given.retain(|g| g.arg.id != arg.id);
+                    level.given.push(best.clone());
+                }
             }
         }
     }
@@ -823,7 +964,7 @@ fn finish_level(
             continue;
         }
         let matched = match conditional_default(arg, &typed) {
-            Some(Some(value)) => Some(default_matched(arg, std::slice::from_ref(&value))),
+            Some(Some(value)) => Some(default_matched(arg, &[&value])),
             Some(None) => None,
             None => matched_from_default(arg),
         };
@@ -833,20 +974,21 @@ fn finish_level(
     }
     let cmd = level.cmd;
     for group in &cmd.groups {
-        let present: Vec<(AnyValue, ValueSource)> = group
-            .args
-            .iter()
-            .filter_map(|id| {
-                explicit_source(&matches, id.as_str()).map(|s| (AnyValue::new(id.clone()), s))
-            })
-            .collect();
-        if let Some(source) = present.iter().map(|p| p.1).max() {
+        let mut members = Vec::new();
+        let mut source = None;
+        for id in &group.args {
+            if let Some(given) = explicit_source(&matches, id.as_str()) {
+                members.push(AnyValue::new(id.clone()));
+                source = source.max(Some(given));
+            }
+        }
+        if let Some(source) = source {
             matches.insert(
                 group.id.clone(),
                 MatchedArg {
                     source,
                     value_type: AnyValueId::of::<Id>(),
-                    occurrences: vec![present.into_iter().map(|p| p.0).collect()],
+                    occurrences: vec![members],
                 },
             );
         }
@@ -854,16 +996,19 @@ fn finish_level(
     check_conflicts(level, &matches).map_err(with_usage)?;
     check_required(level, &matches, &typed, has_subcommand).map_err(with_usage)?;
     if cmd.subcommand_required && !has_subcommand {
-        let names: Vec<&str> = cmd
-            .subcommands
-            .iter()
-            .filter(|s| !s.hide)
-            .map(|s| s.get_name())
-            .collect();
         let shown = help::command_path_name(path);
         let mut message = format!("'{shown}' requires a subcommand but one was not provided");
-        if !names.is_empty() {
-            message.push_str(&format!("\n  [subcommands: {}]", names.join(", ")));
+        let mut listed = false;
+        for sub in &cmd.subcommands {
+            if sub.hide {
+                continue;
+            }
+            message.push_str(if listed { ", " } else { "\n  [subcommands: " });
+            message.push_str(sub.get_name());
+            listed = true;
+        }
+        if listed {
+            message.push(']');
         }
         return Err(with_usage(Error::raw(
             ErrorKind::MissingSubcommand,
@@ -888,41 +1033,62 @@ fn typed_values(arg: &Arg, occurrences: &[Vec<OsString>]) -> Vec<OsString> {
         ArgAction::SetFalse => vec!["false".into()],
         ArgAction::Count => vec![occurrences.len().min(255).to_string().into()],
         // Only the last occurrence of a `Set` argument stands.
-        ArgAction::Set => split_values(
-            arg,
-            occurrences
-                .iter()
-                .last()
-                .into_iter()
-                .flatten()
-                .map(OsString::as_os_str),
-        ),
-        _ => split_values(arg, occurrences.iter().flatten().map(OsString::as_os_str)),
+        ArgAction::Set => {
+            let mut values = Vec::new();
+            if let Some(last) = occurrences.last() {
+                split_values(arg, last, &mut values);
+            }
+            values
+        }
+        _ => {
+            let mut values = Vec::new();
+            for occurrence in occurrences {
+                split_values(arg, occurrence, &mut values);
+            }
+            values
+        }
     }
 }
 
 /// Whether `id` was given with the value `value`.
 fn given_with(typed: &[Typed<'_>], id: &Id, value: &str) -> bool {
-    typed.iter().any(|t| {
-        t.arg.id == *id
-            && t.values.iter().any(|v| match v.to_str() {
+    for t in typed {
+        if t.arg.id != *id {
+            continue;
+        }
+        for v in &t.values {
+            let equal = match v.to_str() {
                 Some(v) if t.arg.ignore_case => v.eq_ignore_ascii_case(value),
                 Some(v) => v == value,
                 None => false,
-            })
-    })
+            };
+            if equal {
+                return true;
+            }
+        }
+    }
+    false
 }
 
 /// The default of the first `default_value_if` whose condition holds:
 /// `Some(None)` when that condition asks for no default.
 fn conditional_default(arg: &Arg, typed: &[Typed<'_>]) -> Option<Option<OsString>> {
-    arg.default_value_ifs
-        .iter()
-        .find(|(id, predicate, _)| match predicate {
-            ArgPredicate::IsPresent => typed.iter().any(|t| t.arg.id == *id),
+    for (id, predicate, default) in &arg.default_value_ifs {
+        let holds = match predicate {
+            ArgPredicate::IsPresent => {
+                let mut present = false;
+                for t in typed {
+                    present |= t.arg.id == *id;
+                }
+                present
+            }
             ArgPredicate::Equals(value) => given_with(typed, id, value),
-        })
-        .map(|(_, _, default)| default.as_ref().map(|d| OsString::from(&**d)))
+        };
+        if holds {
+            return Some(default.as_ref().map(|d| OsString::from(&**d)));
+        }
+    }
+    None
 }
 
 /// The source of `id` when it counts as given: on the command line or by its
@@ -940,12 +1106,16 @@ fn on_command_line(matches: &ArgMatches, id: &str) -> bool {
 /// The argument `id`, or the members of the group `id`, given on the
 /// command line.
 fn given_on_command_line<'c>(cmd: &'c Command, matches: &ArgMatches, id: &'c Id) -> Vec<&'c Id> {
-    match cmd.groups.iter().find(|g| g.id == *id) {
-        Some(group) => group
-            .args
-            .iter()
-            .filter(|m| on_command_line(matches, m.as_str()))
-            .collect(),
+    match cmd.find_group(id) {
+        Some(group) => {
+            let mut given = Vec::new();
+            for member in &group.args {
+                if on_command_line(matches, member.as_str()) {
+                    given.push(member);
+                }
+            }
+            given
+        }
         None if on_command_line(matches, id.as_str()) => vec![id],
         None => Vec::new(),
     }
@@ -969,11 +1139,10 @@ fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Er
             continue;
         }
         if arg.exclusive {
-            if let Some(other) = level
-                .args
-                .iter()
-                .find(|o| o.id != arg.id && on_command_line(matches, o.id.as_str()))
-            {
+            for other in &level.args {
+                if other.id == arg.id || !on_command_line(matches, other.id.as_str()) {
+                    continue;
+                }
                 return Err(Error::raw(
                     ErrorKind::ArgumentConflict,
                     format!(
@@ -985,8 +1154,10 @@ fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Er
             }
         }
         for other in &arg.conflicts_with {
-            if let Some(hit) = members_given(other).into_iter().find(|m| **m != arg.id) {
-                return Err(conflict(&arg.id, hit));
+            for &hit in &members_given(other) {
+                if *hit != arg.id {
+                    return Err(conflict(&arg.id, hit));
+                }
             }
         }
     }
@@ -997,11 +1168,10 @@ fn check_conflicts<'c>(level: &Level<'c>, matches: &ArgMatches) -> Result<(), Er
         }
         let Some(first) = given.first() else { continue };
         for other in &group.conflicts_with {
-            if let Some(hit) = members_given(other)
-                .into_iter()
-                .find(|m| !given.contains(m))
-            {
-                return Err(conflict(first, hit));
+            for &hit in &members_given(other) {
+                if !given.contains(&hit) {
+                    return Err(conflict(first, hit));
+                }
             }
         }
     }
@@ -1017,10 +1187,7 @@ fn check_required(
     let cmd = level.cmd;
     let present = |id: &Id| {
         explicit_source(matches, id.as_str()).is_some()
-            || cmd
-                .groups
-                .iter()
-                .any(|g| g.id == *id && matches.contains_id(id.as_str()))
+            || (cmd.find_group(id).is_some() && matches.contains_id(id.as_str()))
     };
     // A subcommand stands in for this command's own requirements when the
     // command says so.
@@ -1092,14 +1259,25 @@ fn check_required(
 /// either direction: then it cannot be given, so it is not required.
 fn conflicts_with_given(level: &Level<'_>, arg: &Arg, matches: &ArgMatches) -> bool {
     let cmd = level.cmd;
-    let given = |id: &Id| !given_on_command_line(cmd, matches, id).is_empty();
-    arg.conflicts_with.iter().any(given)
-        || level.args.iter().any(|other| {
-            on_command_line(matches, other.id.as_str())
-                && (other.conflicts_with.contains(&arg.id)
-                    || arg.groups.iter().any(|g| other.conflicts_with.contains(g))
-                    || other.exclusive)
-        })
+    for id in &arg.conflicts_with {
+        if !given_on_command_line(cmd, matches, id).is_empty() {
+            return true;
+        }
+    }
+    for other in &level.args {
+        if !on_command_line(matches, other.id.as_str()) {
+            continue;
+        }
+        if other.exclusive || other.conflicts_with.contains(&arg.id) {
+            return true;
+        }
+        for group in &arg.groups {
+            if other.conflicts_with.contains(group) {
+                return true;
+            }
+        }
+    }
+    false
 }
 
 /// The subcommand of `cmd` that `name` names: by its name or an alias, else,
@@ -1114,7 +1292,11 @@ fn subcommand_of<'c>(cmd: &'c Command, name: &str) -> Option<&'c Command> {
     }
     let mut found: Option<&'c Command> = None;
     for sub in &cmd.subcommands {
-        if sub.names().any(|n| n.starts_with(name)) {
+        let mut starts = false;
+        for known in &sub.names() {
+            starts |= known.starts_with(name);
+        }
+        if starts {
             if found.is_some() {
                 return None;
             }
@@ -1127,7 +1309,7 @@ fn subcommand_of<'c>(cmd: &'c Command, name: &str) -> Option<&'c Command> {
 /// How an argument or group id is shown in messages: as the usage line
 /// shows it.
 fn display_of(level: &Level<'_>, id: &Id) -> String {
-    if let Some(arg) = level.args.iter().find(|a| a.id == *id) {
+    if let Some(arg) = find_arg(&level.args, id) {
         return help::arg_display(arg);
     }
     required_display_of(level, id)
@@ -1136,17 +1318,23 @@ fn display_of(level: &Level<'_>, id: &Id) -> String {
 /// How an argument or group id is shown in the list of missing arguments:
 /// a positional as `<NAME>`, since it is required there.
 fn required_display_of(level: &Level<'_>, id: &Id) -> String {
-    if let Some(arg) = level.args.iter().find(|a| a.id == *id) {
+    if let Some(arg) = find_arg(&level.args, id) {
         return help::required_display(arg);
     }
-    if let Some(group) = level.cmd.groups.iter().find(|g| g.id == *id) {
-        let members: Vec<String> = group
-            .args
-            .iter()
-            .filter_map(|m| level.args.iter().find(|a| a.id == *m))
-            .map(|a| help::required_display(a))
-            .collect();
-        return format!("<{}>", members.join("|"));
+    if let Some(group) = level.cmd.find_group(id) {
+        let mut shown = String::from("<");
+        let mut first = true;
+        for member in &group.args {
+            if let Some(arg) = find_arg(&level.args, member) {
+                if !first {
+                    shown.push('|');
+                }
+                first = false;
+                shown.push_str(&help::required_display(arg));
+            }
+        }
+        shown.push('>');
+        return shown;
     }
     id.to_string()
 }
@@ -1233,14 +1421,14 @@ fn matched_from_command_line(
                 ),
             ));
         }
-        let values = if missing_filled {
-            arg.default_missing_values
-                .iter()
-                .map(|v| v.to_os_string())
-                .collect()
+        let mut values = Vec::new();
+        if missing_filled {
+            for value in &arg.default_missing_values {
+                values.push(value.to_os_string());
+            }
         } else {
-            split_values(arg, raw.iter().map(OsString::as_os_str))
-        };
+            split_values(arg, raw, &mut values);
+        }
         parsed.push(parse_values(arg, &parser, &values, &shown)?);
     }
     Ok(MatchedArg {
@@ -1275,7 +1463,8 @@ fn matched_from_env(arg: &Arg) -> Result<Option<(MatchedArg, OsString)>, Error> 
         return Ok(None);
     }
     let parser = parser_of(arg);
-    let values = split_values(arg, [raw.as_os_str()]);
+    let mut values = Vec::new();
+    split_value(arg.value_delimiter, &raw, &mut values);
     let parsed = parse_values(arg, &parser, &values, &shown)?;
     let matched = MatchedArg {
         source: ValueSource::EnvVariable,
@@ -1289,13 +1478,19 @@ fn matched_from_default(arg: &Arg) -> Option<Result<MatchedArg, Error>> {
     if arg.default_values.is_empty() {
         return flag_matched(arg, 0, ValueSource::DefaultValue).map(Ok);
     }
-    let defaults: Vec<&OsStr> = arg.default_values.iter().map(|v| &**v).collect();
+    let mut defaults: Vec<&OsStr> = Vec::with_capacity(arg.default_values.len());
+    for value in &arg.default_values {
+        defaults.push(value);
+    }
     Some(default_matched(arg, &defaults))
 }
 
-fn default_matched(arg: &Arg, defaults: &[impl AsRef<OsStr>]) -> Result<MatchedArg, Error> {
+fn default_matched(arg: &Arg, defaults: &[&OsStr]) -> Result<MatchedArg, Error> {
     let parser = parser_of(arg);
-    let values = split_values(arg, defaults.iter().map(AsRef::as_ref));
+    let mut values = Vec::new();
+    for value in defaults {
+        split_value(arg.value_delimiter, value, &mut values);
+    }
     let shown = help::arg_display(arg);
     parse_values(arg, &parser, &values, &shown).map(|parsed| MatchedArg {
         source: ValueSource::DefaultValue,
@@ -1304,29 +1499,31 @@ fn default_matched(arg: &Arg, defaults: &[impl AsRef<OsStr>]) -> Result<MatchedA
     })
 }
 
-pub(crate) fn split_values<'v>(
-    arg: &Arg,
-    raw: impl IntoIterator<Item = &'v OsStr>,
-) -> Vec<OsString> {
-    let mut out = Vec::new();
+/// `raw` split at the argument's delimiter, onto `out`.
+fn split_values(arg: &Arg, raw: &[OsString], out: &mut Vec<OsString>) {
     for value in raw {
-        match arg.value_delimiter {
-            Some(delimiter) if delimiter.is_ascii() => {
-                out.extend(
-                    value
-                        .as_encoded_bytes()
-                        .split(|b| *b == delimiter as u8)
-                        .map(os_from_bytes),
-                );
-            }
-            Some(delimiter) => match value.to_str() {
-                Some(text) => out.extend(text.split(delimiter).map(OsString::from)),
-                None => out.push(value.to_owned()),
-            },
-            None => out.push(value.to_owned()),
-        }
+        split_value(arg.value_delimiter, value, out);
     }
-    out
+}
+
+/// `value` split at `delimiter` onto `out`.
+pub(crate) fn split_value(delimiter: Option<char>, value: &OsStr, out: &mut Vec<OsString>) {
+    match delimiter {
+        Some(delimiter) if delimiter.is_ascii() => {
+            for piece in value.as_encoded_bytes().split(|b| *b == delimiter as u8) {
+                out.push(os_from_bytes(piece));
+            }
+        }
+        Some(delimiter) => match value.to_str() {
+            Some(text) => {
+                for piece in text.split(delimiter) {
+                    out.push(OsString::from(piece));
+                }
+            }
+            None => out.push(value.to_owned()),
+        },
+        None => out.push(value.to_owned()),
+    }
 }
 
 fn parse_values(
@@ -1335,14 +1532,14 @@ fn parse_values(
     values: &[OsString],
     shown: &str,
 ) -> Result<Vec<AnyValue>, Error> {
-    values
-        .iter()
-        .map(|raw| {
-            parser
-                .parse(Some(arg), raw)
-                .map_err(|e| parsed_value_error(e, raw, shown, Some(arg)))
-        })
-        .collect()
+    let mut parsed = Vec::with_capacity(values.len());
+    for raw in values {
+        match parser.parse(Some(arg), raw) {
+            Ok(value) => parsed.push(value),
+            Err(e) => return Err(parsed_value_error(e, raw, shown, Some(arg))),
+        }
+    }
+    Ok(parsed)
 }
 
 const INVALID_UTF8: &str = "invalid UTF-8 was detected in one or more arguments";
@@ -1357,19 +1554,29 @@ fn parsed_value_error(e: Error, raw: &OsStr, shown: &str, arg: Option<&Arg>) -> 
         message.push_str(": ");
         message.push_str(e.message());
     }
-    let possible = arg.map(Arg::get_possible_values).unwrap_or_default();
-    let names: Vec<&str> = possible
-        .iter()
-        .filter(|p| !p.is_hide_set())
-        .map(|p| p.get_name())
-        .collect();
+    let possible = match arg {
+        Some(arg) => arg.get_possible_values(),
+        None => Vec::new(),
+    };
+    let mut names: Vec<&str> = Vec::new();
+    for p in &possible {
+        if !p.is_hide_set() {
+            names.push(p.get_name());
+        }
+    }
     if !names.is_empty() {
-        let shown: Vec<String> = names.iter().map(|n| help::shown_value(n)).collect();
-        message.push_str(&format!("\n  [possible values: {}]", shown.join(", ")));
+        message.push_str("\n  [possible values: ");
+        for (i, name) in names.iter().enumerate() {
+            if i > 0 {
+                message.push_str(", ");
+            }
+            message.push_str(&help::shown_value(name));
+        }
+        message.push(']');
     }
     let mut error = Error::raw(e.kind(), message);
     if e.kind() == ErrorKind::InvalidValue {
-        if let Some(close) = raw.to_str().and_then(|typed| similar(typed, names)) {
+        if let Some(close) = raw.to_str().and_then(|typed| similar(typed, &names)) {
             error = error.with_tip(format!("a similar value exists: '{close}'"));
         }
     }
@@ -1416,4 +1623,33 @@ fn os_from_bytes(bytes: &[u8]) -> OsString {
     // or after an ASCII byte or a complete UTF-8 character, which keeps the
     // pieces valid encodings.
     unsafe { OsStr::from_encoded_bytes_unchecked(bytes) }.to_owned()
+}
+
+#[cfg(test)]
+mod tests {
+    use super::order_by;
+
+    /// `order_by` against the standard library's stable sort, over lists
+    /// long enough for several merge passes, with runs of equal keys, `None`
+    /// among them and keys in every arrangement.
+    #[test]
+    fn order_by_is_a_stable_sort_with_none_last() {
+        let patterns: [fn(usize) -> Option<usize>; 5] = [
+            |i| Some(i),
+            |i| Some(100 - i),
+            |i| Some(i % 3),
+            |i| (i % 4 != 1).then_some((i * 7) % 5),
+            |_| None,
+        ];
+        for (p, key_of) in patterns.iter().enumerate() {
+            for len in 0..=37 {
+                let items: Vec<(Option<usize>, usize)> = (0..len).map(|i| (key_of(i), i)).collect();
+                let mut expected = items.clone();
+                expected.sort_by_key(|(key, _)| key.unwrap_or(usize::MAX));
+                let mut got = items;
+                order_by(&mut got, |(key, _)| key);
+                assert_eq!(got, expected, "pattern {p}, {len} items");
+            }
+        }
+    }
 }

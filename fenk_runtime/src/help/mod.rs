@@ -60,18 +60,12 @@ impl<'c> View<'c> {
         let mut args = Vec::new();
         let mut version = None;
         for level in path {
-            args = level.args.iter().collect();
-            args.extend(
-                inherited
-                    .iter()
-                    .copied()
-                    .filter(|g| !level.args.iter().any(|a| a.id == g.id)),
-            );
+            args = parse::visible_args(level, &inherited);
             version = level.version.as_deref().or(propagated);
             if level.propagate_version && level.version.is_some() {
                 propagated = level.version.as_deref();
             }
-            inherited = args.iter().copied().filter(|a| a.global).collect();
+            inherited = parse::globals_of(&args);
         }
         View {
             path,
@@ -146,7 +140,10 @@ pub(crate) fn render_help(path: &[&Command], long: bool) -> String {
     out.push_str(&usage_line(&view));
     out.push('\n');
 
-    let next_line_all = path.iter().any(|c| c.next_line_help);
+    let mut next_line_all = false;
+    for cmd in path {
+        next_line_all |= cmd.next_line_help;
+    }
     for section in sections(&view, long) {
         out.push('\n');
         out.push_str(&section.title);
@@ -176,29 +173,38 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
     let cmd = view.cmd;
     let mut sections = Vec::new();
 
-    let mut subs: Vec<(usize, &Command)> = cmd
-        .subcommands
-        .iter()
-        .enumerate()
-        .filter(|(_, s)| !s.hide)
-        .collect();
-    subs.sort_by_key(|(i, s)| (s.display_order.unwrap_or(usize::MAX), *i));
-    let mut command_rows: Vec<Row> = subs
-        .into_iter()
-        .map(|(_, sub)| {
-            // The list shows the short about only: a long about is the
-            // subcommand's own help.
-            let mut row = Row::plain(
-                sub.get_name().to_owned(),
-                sub.about.as_deref().unwrap_or(""),
-            );
-            let visible: Vec<&str> = sub.aliases.iter().filter(|a| a.1).map(|a| &*a.0).collect();
-            if !visible.is_empty() {
-                row.notes.push(format!("[aliases: {}]", visible.join(", ")));
+    let mut subs: Vec<&Command> = Vec::new();
+    for sub in &cmd.subcommands {
+        if !sub.hide {
+            subs.push(sub);
+        }
+    }
+    parse::order_by(&mut subs, |s| s.display_order);
+    let mut command_rows: Vec<Row> = Vec::with_capacity(subs.len() + 1);
+    for &sub in &subs {
+        // The list shows the short about only: a long about is the
+        // subcommand's own help.
+        let mut row = Row::plain(
+            sub.get_name().to_owned(),
+            sub.about.as_deref().unwrap_or(""),
+        );
+        let mut aliases = String::new();
+        for (alias, visible) in &sub.aliases {
+            if *visible {
+                aliases.push_str(if aliases.is_empty() {
+                    "[aliases: "
+                } else {
+                    ", "
+                });
+                aliases.push_str(alias);
             }
-            row
-        })
-        .collect();
+        }
+        if !aliases.is_empty() {
+            aliases.push(']');
+            row.notes.push(aliases);
+        }
+        command_rows.push(row);
+    }
     if has_help_subcommand(cmd) {
         command_rows.push(Row::plain("help".to_owned(), HELP_SUBCOMMAND_HELP));
     }
@@ -222,11 +228,12 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
         }
     };
     let shown = |arg: &Arg| !arg.hide && !hidden_here(arg);
-    let positional_rows: Vec<Row> = parse::positionals(cmd)
-        .into_iter()
-        .filter(|a| shown(a) && a.get_help_heading().is_none())
-        .map(|a| arg_row(a, long))
-        .collect();
+    let mut positional_rows: Vec<Row> = Vec::new();
+    for &arg in &parse::positionals(cmd) {
+        if shown(arg) && arg.get_help_heading().is_none() {
+            positional_rows.push(arg_row(arg, long));
+        }
+    }
     if !positional_rows.is_empty() {
         sections.push(Section {
             title: "Arguments".to_owned(),
@@ -236,14 +243,12 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
     }
 
     // Own arguments in display order, then the inherited globals in theirs.
-    let mut own: Vec<(usize, &Arg)> = view.args[..view.own].iter().copied().enumerate().collect();
-    own.sort_by_key(|(i, a)| (a.display_order.unwrap_or(usize::MAX), *i));
-    let mut inherited: Vec<(usize, &Arg)> =
-        view.args[view.own..].iter().copied().enumerate().collect();
-    inherited.sort_by_key(|(i, a)| (a.display_order.unwrap_or(usize::MAX), *i));
+    let mut in_order: Vec<&Arg> = view.args.to_vec();
+    parse::order_by(&mut in_order[..view.own], |a| a.display_order);
+    parse::order_by(&mut in_order[view.own..], |a| a.display_order);
     let mut option_rows = Vec::new();
     let mut custom: Vec<Section> = Vec::new();
-    for (_, arg) in own.into_iter().chain(inherited) {
+    for &arg in &in_order {
         if !shown(arg) || (arg.is_positional() && arg.get_help_heading().is_none()) {
             continue;
         }
@@ -290,13 +295,20 @@ fn sections(view: &View<'_>, long: bool) -> Vec<Section> {
 /// stays beside them only where it fits.
 fn push_rows(out: &mut String, rows: &[Row], width: usize, next_line_all: bool) {
     let crowded = |column: usize| column.saturating_mul(5) > width.saturating_mul(2);
-    let candidates: Vec<usize> = rows
-        .iter()
-        .filter(|r| !r.next_line && !next_line_all)
-        .map(|r| display_width(&r.left))
-        .collect();
-    let narrow = candidates.iter().copied().filter(|w| !crowded(w + 4)).max();
-    let left_width = narrow.or(candidates.iter().copied().max()).unwrap_or(0);
+    // The widest left column that is not crowded, else the widest of all.
+    let mut narrow = None;
+    let mut widest = None;
+    for row in rows {
+        if row.next_line || next_line_all {
+            continue;
+        }
+        let w = display_width(&row.left);
+        widest = widest.max(Some(w));
+        if !crowded(w + 4) {
+            narrow = narrow.max(Some(w));
+        }
+    }
+    let left_width = narrow.or(widest).unwrap_or(0);
     let column = left_width + 4;
     for row in rows {
         out.push_str("  ");
@@ -345,7 +357,11 @@ fn push_blocks(out: &mut String, rows: &[Row], width: usize) {
             paragraphs.push(wrap(&row.help, room));
         }
         if !row.notes.is_empty() {
-            paragraphs.push(row.notes.iter().flat_map(|n| wrap(n, room)).collect());
+            let mut lines = Vec::new();
+            for note in &row.notes {
+                lines.extend(wrap(note, room));
+            }
+            paragraphs.push(lines);
         }
         if !row.values.is_empty() {
             let mut lines = vec!["Possible values:".to_owned()];
@@ -388,8 +404,12 @@ pub(crate) fn has_help_subcommand(cmd: &Command) -> bool {
 /// The left column of the automatic help or version flag, leaving out a
 /// name that an argument the command recognises took.
 fn auto_flag_left(view: &View<'_>, short: char, long: &str) -> Option<String> {
-    let short_free = !view.args.iter().any(|a| a.matches_short(short));
-    let long_free = !view.args.iter().any(|a| a.matches_long(long));
+    let mut short_free = true;
+    let mut long_free = true;
+    for arg in &view.args {
+        short_free &= !arg.matches_short(short);
+        long_free &= !arg.matches_long(long);
+    }
     match (short_free, long_free) {
         (true, true) => Some(format!("-{short}, --{long}")),
         (false, true) => Some(format!("    --{long}")),
@@ -424,20 +444,19 @@ fn arg_row(arg: &Arg, long: bool) -> Row {
         next_line: arg.next_line_help,
         ..Row::default()
     };
-    let visible: Vec<String> = arg
-        .short_aliases
-        .iter()
-        .filter(|a| a.1)
-        .map(|a| format!("-{}", a.0))
-        .chain(
-            arg.aliases
-                .iter()
-                .filter(|a| a.1)
-                .map(|a| format!("--{}", a.0)),
-        )
-        .collect();
+    let mut visible = Vec::new();
+    for &(short, shown) in &arg.short_aliases {
+        if shown {
+            visible.push(format!("-{short}"));
+        }
+    }
+    for &(long, shown) in &arg.aliases {
+        if shown {
+            visible.push(format!("--{long}"));
+        }
+    }
     if !visible.is_empty() {
-        row.notes.push(format!("[aliases: {}]", visible.join(", ")));
+        row.notes.push(note("aliases", &visible));
     }
     if let Some(var) = arg.env {
         let value = (!arg.hide_env_values)
@@ -450,28 +469,48 @@ fn arg_row(arg: &Arg, long: bool) -> Row {
     }
     let takes_values = arg.get_action().takes_values();
     if takes_values && !arg.default_values.is_empty() && !arg.hide_default_value {
-        let shown: Vec<String> = arg
-            .default_values
-            .iter()
-            .map(|v| shown_value(&v.to_string_lossy()))
-            .collect();
-        row.notes.push(format!("[default: {}]", shown.join(", ")));
+        let mut shown = Vec::with_capacity(arg.default_values.len());
+        for value in &arg.default_values {
+            shown.push(shown_value(&value.to_string_lossy()));
+        }
+        row.notes.push(note("default", &shown));
     }
     if takes_values && !arg.hide_possible_values {
-        let possible = arg.get_possible_values();
-        let visible: Vec<_> = possible.iter().filter(|p| !p.is_hide_set()).collect();
-        if long && visible.iter().any(|p| p.get_help().is_some()) {
-            row.values = visible
-                .iter()
-                .map(|p| (shown_value(p.get_name()), p.get_help().map(str::to_owned)))
-                .collect();
-        } else if !visible.is_empty() {
-            let names: Vec<String> = visible.iter().map(|p| shown_value(p.get_name())).collect();
-            row.notes
-                .push(format!("[possible values: {}]", names.join(", ")));
+        let mut possible = arg.get_possible_values();
+        possible.retain(|p| !p.is_hide_set());
+        let mut any_help = false;
+        for p in &possible {
+            any_help |= p.get_help().is_some();
+        }
+        if long && any_help {
+            for p in &possible {
+                row.values
+                    .push((shown_value(p.get_name()), p.get_help().map(str::to_owned)));
+            }
+        } else if !possible.is_empty() {
+            let mut names = Vec::with_capacity(possible.len());
+            for p in &possible {
+                names.push(shown_value(p.get_name()));
+            }
+            row.notes.push(note("possible values", &names));
         }
     }
     row
+}
+
+/// `[label: a, b]`.
+fn note(label: &str, items: &[String]) -> String {
+    let mut note = String::from("[");
+    note.push_str(label);
+    note.push_str(": ");
+    for (i, item) in items.iter().enumerate() {
+        if i > 0 {
+            note.push_str(", ");
+        }
+        note.push_str(item);
+    }
+    note.push(']');
+    note
 }
 
 fn option_left(arg: &Arg) -> String {
@@ -515,9 +554,16 @@ pub(crate) fn render_version_on_path(path: &[&Command], version: &str, long: boo
         Some(name) => name.to_string(),
         None => {
             let root = path[0];
-            let mut names = vec![root.display_name.as_deref().unwrap_or(root.get_name())];
-            names.extend(path[1..].iter().map(|c| c.get_name()));
-            names.join(" ")
+            let mut names = root
+                .display_name
+                .as_deref()
+                .unwrap_or(root.get_name())
+                .to_owned();
+            for cmd in &path[1..] {
+                names.push(' ');
+                names.push_str(cmd.get_name());
+            }
+            names
         }
     };
     let version = if long {

@@ -529,12 +529,22 @@ impl Arg {
 
     /// The visible long aliases.
     pub fn get_visible_aliases(&self) -> Vec<&'static str> {
-        self.aliases.iter().filter(|a| a.1).map(|a| a.0).collect()
+        let mut visible = Vec::new();
+        for &(alias, shown) in &self.aliases {
+            if shown {
+                visible.push(alias);
+            }
+        }
+        visible
     }
 
     /// All long aliases.
     pub fn get_all_aliases(&self) -> Vec<&'static str> {
-        self.aliases.iter().map(|a| a.0).collect()
+        let mut all = Vec::with_capacity(self.aliases.len());
+        for (alias, _) in &self.aliases {
+            all.push(*alias);
+        }
+        all
     }
 
     /// The value name set, if any.
@@ -657,16 +667,22 @@ impl Arg {
 
     /// The visible short aliases.
     pub fn get_visible_short_aliases(&self) -> Vec<char> {
-        self.short_aliases
-            .iter()
-            .filter(|a| a.1)
-            .map(|a| a.0)
-            .collect()
+        let mut visible = Vec::new();
+        for &(alias, shown) in &self.short_aliases {
+            if shown {
+                visible.push(alias);
+            }
+        }
+        visible
     }
 
     /// All short aliases.
     pub fn get_all_short_aliases(&self) -> Vec<char> {
-        self.short_aliases.iter().map(|a| a.0).collect()
+        let mut all = Vec::with_capacity(self.short_aliases.len());
+        for (alias, _) in &self.short_aliases {
+            all.push(*alias);
+        }
+        all
     }
 
     /// The groups the argument joined with `group`/`groups`.
@@ -734,11 +750,51 @@ impl Arg {
     }
 
     pub(crate) fn matches_long(&self, name: &str) -> bool {
-        self.long == Some(name) || self.aliases.iter().any(|a| a.0 == name)
+        if self.long == Some(name) {
+            return true;
+        }
+        for (alias, _) in &self.aliases {
+            if *alias == name {
+                return true;
+            }
+        }
+        false
     }
 
     pub(crate) fn matches_short(&self, c: char) -> bool {
-        self.short == Some(c) || self.short_aliases.iter().any(|a| a.0 == c)
+        if self.short == Some(c) {
+            return true;
+        }
+        for (alias, _) in &self.short_aliases {
+            if *alias == c {
+                return true;
+            }
+        }
+        false
+    }
+
+    /// The long name, then every long alias.
+    pub(crate) fn longs(&self) -> Vec<&'static str> {
+        let mut longs = Vec::with_capacity(1 + self.aliases.len());
+        if let Some(long) = self.long {
+            longs.push(long);
+        }
+        for (alias, _) in &self.aliases {
+            longs.push(*alias);
+        }
+        longs
+    }
+
+    /// The short name, then every short alias.
+    pub(crate) fn shorts(&self) -> Vec<char> {
+        let mut shorts = Vec::with_capacity(1 + self.short_aliases.len());
+        if let Some(short) = self.short {
+            shorts.push(short);
+        }
+        for (alias, _) in &self.short_aliases {
+            shorts.push(*alias);
+        }
+        shorts
     }
 
     pub(crate) fn value_name_text(&self) -> String {
