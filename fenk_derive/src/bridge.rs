@@ -10,8 +10,9 @@
 //! buffer, an unknown span id or text the compiler refuses becomes one `compile_error!` at
 //! the call site, never a panic. Calls into the compiler's token API and this crate's own
 //! unoptimised code are the cost of a small derive, so the literals and the groups made only of
-//! call-site tokens come from one parse of a text the core writes, and each group built here
-//! is collected with one `TokenStream::from_iter`.
+//! call-site tokens come from one parse of a text the core writes, each group built here
+//! is collected with one `TokenStream::from_iter`, and a group the core sends again is a copy
+//! of the one built first (the compiler shares its stream).
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 use std::ffi::{c_int, c_void};
@@ -43,6 +44,13 @@ const TAKE_WITH_SPAN: u8 = 0x0C;
 const IDENT_AGAIN: u8 = 0x0D;
 const UNCHECKED_IDENT: u8 = 0x0E;
 const UNCHECKED_RAW_IDENT: u8 = 0x0F;
+const OPEN_KEPT_PARENTHESIS: u8 = 0x10;
+const OPEN_KEPT_BRACE: u8 = 0x11;
+const OPEN_KEPT_BRACKET: u8 = 0x12;
+const OPEN_KEPT_NONE: u8 = 0x13;
+const KEPT_GROUP_AGAIN: u8 = 0x14;
+const KEPT_GROUP_LAST: u8 = 0x15;
+const TAKE_KEPT: u8 = 0x16;
 
 type EnvFn = extern "C" fn(*mut c_void, *const u8, usize, *mut *const u8, *mut usize) -> c_int;
 
@@ -61,8 +69,10 @@ extern "C" {
 
 /// Runs one request through the core and returns its tokens.
 pub(crate) fn expand(kind: Kind, input: TokenStream) -> TokenStream {
-    let mut spans = vec![Span::call_site()];
-    let mut buffer = Vec::new();
+    let mut spans = Vec::with_capacity(512);
+    spans.push(Span::call_site());
+    // Room for a typical derive input, so that flattening rarely grows it.
+    let mut buffer = Vec::with_capacity(8192);
     flatten(input, &mut buffer, &mut spans);
     let output = match call_core(kind, &buffer) {
         Some(output) => output,
@@ -186,13 +196,22 @@ extern "C" fn answer_env(
     1
 }
 
+/// `value` little-endian. Byte by byte: in an unoptimised build a slice extension of four
+/// bytes costs several times as much, and this runs for every input token.
+fn push_u32(buffer: &mut Vec<u8>, value: u32) {
+    buffer.push(value as u8);
+    buffer.push((value >> 8) as u8);
+    buffer.push((value >> 16) as u8);
+    buffer.push((value >> 24) as u8);
+}
+
 fn push_span(buffer: &mut Vec<u8>, spans: &mut Vec<Span>, span: Span) {
-    buffer.extend_from_slice(&(spans.len() as u32).to_le_bytes());
+    push_u32(buffer, spans.len() as u32);
     spans.push(span);
 }
 
 fn push_text(buffer: &mut Vec<u8>, text: &str) {
-    buffer.extend_from_slice(&(text.len() as u32).to_le_bytes());
+    push_u32(buffer, text.len() as u32);
     buffer.extend_from_slice(text.as_bytes());
 }
 
@@ -264,6 +283,8 @@ struct Reader<'a> {
     parsed: proc_macro::token_stream::IntoIter,
     /// Every identifier built so far, in order, for `IDENT_AGAIN`.
     idents: Vec<Ident>,
+    /// The groups the core sends again, in the order built; `None` after their last use.
+    kept: Vec<Option<Group>>,
     /// Set with `fault`; a plain flag, as it is tested for every tree.
     failed: bool,
     fault: String,
@@ -282,6 +303,41 @@ impl<'a> Reader<'a> {
         match self.parsed.next() {
             Some(tree) => Some(tree),
             None => self.fail("the text holds fewer trees than taken"),
+        }
+    }
+
+    /// The `number` at `pos` (seven bits a byte, the lowest first, at most five bytes), or
+    /// `None` for one truncated or past 32 bits. Most take one byte, which the first test
+    /// returns: this runs for every instruction, in an unoptimised build.
+    #[inline(always)]
+    fn number(&mut self) -> Option<u32> {
+        let b = self.bytes;
+        let mut p = self.pos;
+        if p == b.len() {
+            return None;
+        }
+        let first = b[p];
+        if first < 0x80 {
+            self.pos = p + 1;
+            return Some(first as u32);
+        }
+        let mut value = (first & 0x7F) as u32;
+        let mut shift = 7;
+        loop {
+            p += 1;
+            if p == b.len() {
+                return None;
+            }
+            let byte = b[p];
+            if shift == 28 && byte > 0x0F {
+                return None;
+            }
+            value |= ((byte & 0x7F) as u32) << shift;
+            if byte < 0x80 {
+                self.pos = p + 1;
+                return Some(value);
+            }
+            shift += 7;
         }
     }
 
@@ -345,11 +401,10 @@ impl Iterator for Level<'_, '_> {
             }
             return None;
         }
-        if b.len() - p < 5 {
-            return r.fail("truncated token");
-        }
-        let value = le_u32(b, p + 1);
-        r.pos = p + 5;
+        r.pos = p + 1;
+        let Some(value) = r.number() else {
+            return r.fail("truncated token or bad number");
+        };
         if tag == TAKE {
             if value == 0 {
                 return r.fail("empty take");
@@ -367,6 +422,14 @@ impl Iterator for Level<'_, '_> {
                 let mut tree = r.parsed_tree()?;
                 tree.set_span(span);
                 Some(tree)
+            }
+            TAKE_KEPT => {
+                let Some(TokenTree::Group(mut group)) = r.parsed_tree() else {
+                    return r.fail("kept tree is no group");
+                };
+                group.set_span(span);
+                r.kept.push(Some(group.clone()));
+                Some(TokenTree::Group(group))
             }
             PUNCT_ALONE | PUNCT_JOINT => {
                 if r.pos == b.len() {
@@ -405,12 +468,10 @@ impl Iterator for Level<'_, '_> {
                 Some(TokenTree::Ident(ident))
             }
             IDENT_AGAIN => {
-                let p = r.pos;
-                if b.len() - p < 4 {
-                    return r.fail("truncated token");
-                }
-                let index = le_u32(b, p) as usize;
-                r.pos = p + 4;
+                let Some(index) = r.number() else {
+                    return r.fail("truncated token or bad number");
+                };
+                let index = index as usize;
                 if index >= r.idents.len() {
                     return r.fail("unknown identifier index");
                 }
@@ -433,14 +494,14 @@ impl Iterator for Level<'_, '_> {
                     }
                 }
             }
-            OPEN_PARENTHESIS | OPEN_BRACE | OPEN_BRACKET | OPEN_NONE => {
+            OPEN_PARENTHESIS..=OPEN_NONE | OPEN_KEPT_PARENTHESIS..=OPEN_KEPT_NONE => {
                 if self.depth == MAX_DEPTH {
                     return r.fail("groups nested too deeply");
                 }
                 let delimiter = match tag {
-                    OPEN_PARENTHESIS => Delimiter::Parenthesis,
-                    OPEN_BRACE => Delimiter::Brace,
-                    OPEN_BRACKET => Delimiter::Bracket,
+                    OPEN_PARENTHESIS | OPEN_KEPT_PARENTHESIS => Delimiter::Parenthesis,
+                    OPEN_BRACE | OPEN_KEPT_BRACE => Delimiter::Brace,
+                    OPEN_BRACKET | OPEN_KEPT_BRACKET => Delimiter::Bracket,
                     _ => Delimiter::None,
                 };
                 let stream: TokenStream = Level {
@@ -453,6 +514,26 @@ impl Iterator for Level<'_, '_> {
                     return None;
                 }
                 let mut group = Group::new(delimiter, stream);
+                group.set_span(span);
+                if tag >= OPEN_KEPT_PARENTHESIS {
+                    self.reader.kept.push(Some(group.clone()));
+                }
+                Some(TokenTree::Group(group))
+            }
+            KEPT_GROUP_AGAIN | KEPT_GROUP_LAST => {
+                let Some(index) = r.number() else {
+                    return r.fail("truncated token or bad number");
+                };
+                let index = index as usize;
+                // The copy shares the stream the compiler holds: one call, whatever its size.
+                let kept = match r.kept.get_mut(index) {
+                    Some(slot) if tag == KEPT_GROUP_LAST => slot.take(),
+                    Some(slot) => slot.clone(),
+                    None => None,
+                };
+                let Some(mut group) = kept else {
+                    return r.fail("unknown or used up kept group");
+                };
                 group.set_span(span);
                 Some(TokenTree::Group(group))
             }
@@ -475,6 +556,7 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, String> {
         spans,
         parsed: TokenStream::new().into_iter(),
         idents: Vec::with_capacity(256),
+        kept: Vec::new(),
         failed: false,
         fault: String::new(),
     };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -268,14 +269,14 @@ TEST(OutputLayout, CallSiteGroupsAndLiteralsGoIntoTheText) {
   tokens[2].span = 9;  // the `"t"` keeps its span, the `[x]` its delimiters'
   tokens[3].span = 10;
   const Bytes bytes = encode_output(tokens);
-  EXPECT_EQ(output_text(bytes), "(a :: b , 'x , \"s\" ) \"t\" [x ] ");
+  EXPECT_EQ(output_text(bytes), "(a::b, 'x,\"s\")\"t\"[x]");
   // clang-format off
   const Bytes instructions{
-      0x01, 0, 0, 0, 0, 1, 0, 0, 0, 'f',  // `f` alone
-      0x0B, 1, 0, 0, 0,                   // the group from the text
-      0x0C, 9, 0, 0, 0,                   // the literal, its span set
-      0x0C, 10, 0, 0, 0,                  // the bracket group, its span set
-      0x01, 0, 0, 0, 0, 1, 0, 0, 0, 'g',  // `g` alone
+      0x01, 0, 1, 0, 0, 0, 'f',  // `f` alone
+      0x0B, 1,                   // the group from the text
+      0x0C, 9,                   // the literal, its span set
+      0x0C, 10,                  // the bracket group, its span set
+      0x01, 0, 1, 0, 0, 0, 'g',  // `g` alone
   };
   // clang-format on
   EXPECT_EQ(Bytes(bytes.begin() + 4 + static_cast<std::ptrdiff_t>(output_text(bytes).size()), bytes.end()),
@@ -285,15 +286,153 @@ TEST(OutputLayout, CallSiteGroupsAndLiteralsGoIntoTheText) {
   // clang-format off
   const Bytes again{
       0, 0, 0, 0,
-      0x01, 1, 0, 0, 0, 1, 0, 0, 0, 'a',
-      0x02, 2, 0, 0, 0, 1, 0, 0, 0, 'a',
-      0x0D, 3, 0, 0, 0, 0, 0, 0, 0,
-      0x0D, 4, 0, 0, 0, 1, 0, 0, 0,
+      0x01, 1, 1, 0, 0, 0, 'a',
+      0x02, 2, 1, 0, 0, 0, 'a',
+      0x0D, 3, 0,
+      0x0D, 4, 1,
   };
   // clang-format on
   EXPECT_EQ(encode_output({TokenTree::ident("a", 1), TokenTree::ident("a", 2, true), TokenTree::ident("a", 3),
                            TokenTree::ident("a", 4, true)}),
             again);
+}
+
+// The instruction tags of an output buffer, in order (the text and payloads skipped).
+std::vector<std::uint8_t> instruction_tags(const Bytes& bytes) {
+  std::size_t p = 4 + output_text(bytes).size();
+  auto u32_at = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                                      bytes[at + 3] << 24);
+  };
+  auto skip_number = [&] {
+    while (bytes[p++] & 0x80) {
+    }
+  };
+  std::vector<std::uint8_t> tags;
+  while (p < bytes.size()) {
+    const std::uint8_t tag = bytes[p++];
+    tags.push_back(tag);
+    if (tag == 0x0A) continue;
+    skip_number();
+    if (tag == 0x01 || tag == 0x02 || tag == 0x05 || tag == 0x0E || tag == 0x0F) p += 4 + u32_at(p);
+    if (tag == 0x03 || tag == 0x04) p += 1;
+    if (tag == 0x0D || tag == 0x14 || tag == 0x15) skip_number();
+  }
+  return tags;
+}
+
+TEST(OutputLayout, AGroupBuiltAgainIsSentAsACopyOfTheFirst) {
+  // `(a, b)` at span 1 thrice, the delimiters of each at a span of their own.
+  auto group = [](fenk::SpanId span) {
+    return TokenTree::group(
+        Delimiter::Parenthesis,
+        {TokenTree::ident("a", 1), TokenTree::punct(',', Spacing::Alone, 1), TokenTree::ident("b", 1)}, span);
+  };
+  const Bytes bytes = encode_output({group(0), group(7), group(8)});
+  // clang-format off
+  const Bytes expected{
+      0, 0, 0, 0,
+      0x10, 0,                   // the first, built and kept
+      0x01, 1, 1, 0, 0, 0, 'a',
+      0x03, 1, ',',
+      0x01, 1, 1, 0, 0, 0, 'b',
+      0x0A,
+      0x14, 7, 0,                // a copy of kept group 0 at span 7
+      0x15, 8, 0,                // kept group 0 itself, its last use, at span 8
+  };
+  // clang-format on
+  EXPECT_EQ(bytes, expected);
+  // Numbers take seven bits a byte: span 300 is 0xAC 0x02.
+  EXPECT_EQ(encode_output({TokenTree::punct(';', Spacing::Alone, 300)}),
+            Bytes({0, 0, 0, 0, 0x03, 0xAC, 0x02, ';'}));
+  // Every span id comes back, however many bytes it takes.
+  TokenStream wide;
+  for (std::uint32_t span : {127u, 128u, 16384u, 0xFFFFFFFFu}) wide.push_back(TokenTree::ident("w", span));
+  EXPECT_EQ(output_roundtrip_fault(wide), "");
+}
+
+// The text holds a space only where the lexer needs one to read each token as itself with
+// its spacing; every case must also come back exactly.
+TEST(OutputLayout, TheTextSpacesOnlyWhereTheLexerNeedsIt) {
+  using fenk::syntax::lex_with_span;
+  struct Case {
+    const char* source;
+    const char* text;
+  };
+  const std::vector<Case> cases{
+      {"(a = 1, b)", "(a=1,b)"},                               // a word then a punct, a punct then a word
+      {"(x.0, 1 .. 2)", "(x .0,1 ..2)"},                       // `.` after a word could make a float
+      {"(r #x, b \"s\", b 'c')", "(r #x,b \"s\",b 'c')"},      // prefixes of raw and byte forms
+      {"(a + -b, & 'a, x::y)", "(a+ -b, & 'a,x::y)"},          // an alone punct before a punct or a quote
+      {"(f (x) [y] {z} w)", "(f(x)[y]{z}w)"},                  // delimiters need no space either side
+      {"(1 u8, \"a\" \"b\", a b)", "(1 u8,\"a\" \"b\",a b)"},  // two words
+  };
+  for (const Case& c : cases) {
+    auto lexed = lex_with_span(c.source, fenk::call_site);
+    ASSERT_TRUE(lexed.ok()) << c.source;
+    const Bytes bytes = encode_output(lexed.value());
+    EXPECT_EQ(output_text(bytes), c.text) << c.source;
+    EXPECT_EQ(output_roundtrip_fault(lexed.value()), "") << c.source;
+  }
+}
+
+// Which groups the encoder sends as copies, and that every token still comes back with its
+// span: the tags tell what travelled, the round trip that nothing changed.
+TEST(OutputRoundTrip, RepeatedGroupsComeBackWhereverTheyStand) {
+  const TokenTree x = TokenTree::group(
+      Delimiter::Parenthesis,
+      {TokenTree::ident("x", 2), TokenTree::punct('+', Spacing::Alone, 2), TokenTree::literal("1", 2)});
+  TokenTree x_bracket = x;
+  x_bracket.delimiter = Delimiter::Bracket;
+  TokenTree x_other_span = x;
+  x_other_span.stream[1].span = 3;
+  const TokenTree y = TokenTree::group(Delimiter::Brace, {x, TokenTree::ident("q", 4), x});
+  const TokenTree single = TokenTree::group(Delimiter::Parenthesis, {TokenTree::ident("a", 1)});
+  // At the call site and spelled in the text: four tokens inside, and three.
+  const TokenTree text = TokenTree::group(
+      Delimiter::Bracket, {TokenTree::ident("a"), TokenTree::punct(','), TokenTree::ident("b"),
+                           TokenTree::group(Delimiter::Parenthesis, {})});
+  const TokenTree short_text = TokenTree::group(
+      Delimiter::Bracket, {TokenTree::ident("a"), TokenTree::punct(','), TokenTree::ident("b")});
+  TokenTree text_at_span = text;
+  text_at_span.span = 6;
+  const TokenTree none = TokenTree::group(
+      Delimiter::None, {TokenTree::ident("u", 5), TokenTree::ident("v", 5), TokenTree::ident("w", 5)});
+  struct Case {
+    const char* name;
+    TokenStream tokens;
+    std::size_t kept;    // groups opened as kept
+    std::size_t copies;  // groups sent as copies
+  };
+  const std::vector<Case> cases{
+      {"twice at the top", {x, x}, 1, 1},
+      {"in other groups", {TokenTree::group(Delimiter::Brace, {x}), TokenTree::ident("f"), x}, 1, 1},
+      {"other delimiter", {x, x_bracket}, 0, 0},
+      {"a token at another span", {x, x_other_span}, 0, 0},
+      {"a single tree", {single, single}, 0, 0},
+      {"invisible groups", {none, none, none}, 1, 2},
+      // `y` holds `x` twice; `y` again is one copy, not the two of `x` inside it.
+      {"repeats inside a repeat", {y, y}, 2, 2},
+      {"the one inside kept, the one around not", {y, x}, 1, 2},
+      {"in the text", {text, TokenTree::ident("f"), text, text_at_span}, 1, 2},
+      {"in the text inside a group built", {TokenTree::group(Delimiter::Brace, {x, text}), text}, 1, 1},
+      {"in the text, too few tokens", {short_text, short_text}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const Bytes bytes = encode_output(c.tokens);
+    const std::vector<std::uint8_t> tags = instruction_tags(bytes);
+    std::size_t kept = 0;
+    std::size_t copies = 0;
+    for (std::uint8_t tag : tags) {
+      kept += (tag >= 0x10 && tag <= 0x13) || tag == 0x16;
+      copies += tag == 0x14 || tag == 0x15;
+    }
+    EXPECT_EQ(kept, c.kept) << c.name;
+    EXPECT_EQ(copies, c.copies) << c.name;
+    // Each kept group's last copy hands it over: exactly one 0x15 per kept group.
+    EXPECT_EQ(static_cast<std::size_t>(std::count(tags.begin(), tags.end(), 0x15)), c.kept) << c.name;
+    EXPECT_EQ(output_roundtrip_fault(c.tokens), "") << c.name;
+  }
 }
 
 TEST(OutputEncode, RaisesOnTokensTheCompilerWouldRefuse) {
@@ -336,13 +475,21 @@ TEST(OutputDecode, RejectsTextThatDoesNotMatchItsInstructions) {
   };
   const std::string prefix = "malformed token buffer: ";
   const std::vector<Case> cases{
-      {"fewer trees", with_text("a ", {0x0B, 2, 0, 0, 0}), prefix + "the text holds fewer trees than taken"},
-      {"more trees", with_text("a b ", {0x0B, 1, 0, 0, 0}), prefix + "the text holds more trees than taken"},
+      {"fewer trees", with_text("a ", {0x0B, 2}), prefix + "the text holds fewer trees than taken"},
+      {"more trees", with_text("a b ", {0x0B, 1}), prefix + "the text holds more trees than taken"},
       {"text past the end", Bytes{9, 0, 0, 0, 'a'}, prefix + "truncated text"},
       {"text that does not lex", with_text("\"a", {}), ""},
-      {"unknown tag", with_text("", {0x10, 0, 0, 0, 0}), prefix + "unknown tag 16"},
-      {"identifier index never built", with_text("", {0x0D, 0, 0, 0, 0, 0, 0, 0, 0}),
+      {"unknown tag", with_text("", {0x17, 0}), prefix + "unknown tag 23"},
+      {"identifier index never built", with_text("", {0x0D, 0, 0}),
        prefix + "truncated or unknown identifier index"},
+      {"kept group never built", with_text("", {0x14, 0, 0}),
+       prefix + "truncated, unknown or used up kept group"},
+      {"kept from the text, no group", with_text("a ", {0x16, 0}), prefix + "kept tree is no group"},
+      {"number cut short", with_text("", {0x0B, 0x80}), prefix + "truncated token or bad number"},
+      {"number past 32 bits", with_text("", {0x0B, 0x80, 0x80, 0x80, 0x80, 0x10}),
+       prefix + "truncated token or bad number"},
+      {"kept group used after its last use", with_text("", {0x10, 0, 0x0A, 0x15, 0, 0, 0x14, 0, 0}),
+       prefix + "truncated, unknown or used up kept group"},
   };
   for (const Case& c : cases) {
     auto r = decode_output(c.bytes);

@@ -67,14 +67,10 @@ Result<TokenStream> emit_struct_impls(const ItemModel& item, const TokenTree& id
                                                            {model::kind_text(kind.value), "command"}));
   }
   const syntax::SplitGenerics split = syntax::split_for_impl(generics);
-  FENK_ASSIGN(TokenStream struct_literal, emit_struct_literal(fields));
-  FENK_ASSIGN(TokenStream update_body, emit_update_body(fields, /*use_self=*/true));
+  FENK_ASSIGN(ReadBodies reads, emit_read_bodies(fields, /*use_self=*/true));
   const TokenStream allow_deprecated = allow_deprecated_inner();
   const TokenTree app = syntax::ident("__fenk_app", call_site);
-  FENK_ASSIGN(TokenStream augment_body,
-              emit_augment_args_body(fields, app, item, /*override_required=*/false));
-  FENK_ASSIGN(TokenStream augment_update_body,
-              emit_augment_args_body(fields, app, item, /*override_required=*/true));
+  FENK_ASSIGN(AugmentBodies augment, emit_augment_args_bodies(fields, app, item));
   const TokenStream group_id_expr =
       model::group_skipped(item) ? quote(call_site, "None")
                                  : quote(call_site, "Some(fenk::Id::from(#group_id))",
@@ -105,8 +101,8 @@ Result<TokenStream> emit_struct_impls(const ItemModel& item, const TokenTree& id
                      {"ty_generics", split.ty_generics},
                      {"where_clause", split.where_clause},
                      {"allow_deprecated", allow_deprecated},
-                     {"struct_literal", std::move(struct_literal)},
-                     {"update_body", std::move(update_body)}}));
+                     {"struct_literal", std::move(reads.struct_literal)},
+                     {"update_body", std::move(reads.update_body)}}));
   append(out, impl_preamble());
   append(out, quote(call_site, R"(
     impl #impl_generics fenk::Args for #name #ty_generics #where_clause {
@@ -119,8 +115,8 @@ Result<TokenStream> emit_struct_impls(const ItemModel& item, const TokenTree& id
                      {"ty_generics", split.ty_generics},
                      {"where_clause", split.where_clause},
                      {"group_id_expr", group_id_expr},
-                     {"augment_body", std::move(augment_body)},
-                     {"augment_update_body", std::move(augment_update_body)}}));
+                     {"augment_body", std::move(augment.plain)},
+                     {"augment_update_body", std::move(augment.for_update)}}));
   return out;
 }
 

@@ -72,6 +72,16 @@ Result<TokenStream> emit_augment_args_body(const std::vector<ModelledField>& fie
                                            const syntax::TokenTree& builder, const ItemModel& parent,
                                            bool override_required);
 
+// Both flavours of `emit_augment_args_body` (`plain` without, `for_update` with
+// `override_required`), the tokens two calls give, with what they share built once. Raises as
+// it does.
+struct AugmentBodies {
+  TokenStream plain;
+  TokenStream for_update;
+};
+Result<AugmentBodies> emit_augment_args_bodies(const std::vector<ModelledField>& fields,
+                                               const syntax::TokenTree& builder, const ItemModel& parent);
+
 // ---- Reading back from `__fenk_arg_matches` (bound by the enclosing generated function).
 
 // The read of one argument-backed field (kind arg or from_global, whose class is `cls`).
@@ -98,5 +108,14 @@ Result<TokenStream> emit_struct_literal(const std::vector<ModelledField>& fields
 // `fields` to have passed `emit_struct_literal`; raises the kind error for the kinds a field
 // never has.
 Result<TokenStream> emit_update_body(const std::vector<ModelledField>& fields, bool use_self);
+
+// `emit_struct_literal(fields)` and `emit_update_body(fields, use_self)` at once, each field's
+// read expression built once for both: the tokens the two calls give. Raises what the two
+// calls, in that order, would.
+struct ReadBodies {
+  TokenStream struct_literal;
+  TokenStream update_body;
+};
+Result<ReadBodies> emit_read_bodies(const std::vector<ModelledField>& fields, bool use_self);
 
 }  // namespace fenk::derive

@@ -1,5 +1,8 @@
 // Reading fields back from `__fenk_arg_matches`: initialisers and in-place updates.
 
+#include <utility>
+#include <vector>
+
 #include "derives/args.h"
 #include "derives/args_internal.h"
 #include "syntax/quote.h"
@@ -103,23 +106,70 @@ TokenStream given_test(ItemKind::Tag tag, const TokenStream& ty, SpanId kind_spa
                {{"m", matches_ident()}, {"ty", ty}, {"note", note}});
 }
 
-}  // namespace
+// The hole of a field's read expression: moved from `value` on its `last_use`, else borrowing
+// it (the struct literal and the update body read each field with the same expression).
+syntax::Hole value_hole(TokenStream& value, bool last_use) {
+  return last_use ? syntax::Hole("value", std::move(value)) : syntax::Hole("value", std::as_const(value));
+}
 
-TokenStream emit_field_read(const ItemModel& item, const Located<FieldTypeKind>& cls, const TokenTree& field,
-                            const syntax::DeclaredType& ty, const std::optional<TokenStream>& access) {
+TokenStream field_read(const ItemModel& item, const TokenTree& field, const syntax::DeclaredType& ty,
+                       const std::optional<TokenStream>& access, TokenStream& value, bool last_use) {
   const SpanId type_span = first_span(ty.tokens);
-  TokenStream value = read_expression(item, cls, ty);
-  if (!access) return quote(type_span, "#field: #value", {{"field", field}, {"value", std::move(value)}});
+  if (!access) return quote(type_span, "#field: #value", {{"field", field}, value_hole(value, last_use)});
   // Without a value under the id the field keeps what it had.
   return quote(type_span, "if #m.contains_id(#id) { #access *#field = #value }",
                {{"m", matches_ident()},
                 {"id", model::name_tokens(model::id_name(item))},
                 {"access", *access},
                 {"field", field},
-                {"value", std::move(value)}});
+                value_hole(value, last_use)});
+}
+
+// The read expression of every field of kind arg or from_global (empty for the others), for
+// both bodies that read the fields back.
+std::vector<TokenStream> read_expressions(const std::vector<ModelledField>& fields) {
+  std::vector<TokenStream> reads(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const ItemKind::Tag tag = fields[i].model.kind.value.tag;
+    if (tag == ItemKind::Tag::Arg || tag == ItemKind::Tag::FromGlobal)
+      reads[i] = read_expression(fields[i].model, class_of(fields[i]), fields[i].field->ty);
+  }
+  return reads;
+}
+
+Result<TokenStream> field_init(const ModelledField& field, TokenStream* read, bool last_use);
+
+// `emit_struct_literal`, the fields' read expressions taken from `reads` when given.
+Result<TokenStream> struct_literal(const std::vector<ModelledField>& fields, std::vector<TokenStream>* reads,
+                                   bool last_use) {
+  TokenStream inits;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    FENK_ASSIGN(TokenStream init, field_init(fields[i], reads != nullptr ? &(*reads)[i] : nullptr, last_use));
+    if (i > 0) inits.push_back(TokenTree::punct(',', syntax::Spacing::Alone, call_site));
+    append(inits, std::move(init));
+  }
+  return TokenStream{TokenTree::group(syntax::Delimiter::Brace, std::move(inits), call_site)};
+}
+
+Result<TokenStream> update_body(const std::vector<ModelledField>& fields, bool use_self,
+                                std::vector<TokenStream>* reads, bool last_use);
+
+}  // namespace
+
+TokenStream emit_field_read(const ItemModel& item, const Located<FieldTypeKind>& cls, const TokenTree& field,
+                            const syntax::DeclaredType& ty, const std::optional<TokenStream>& access) {
+  TokenStream value = read_expression(item, cls, ty);
+  return field_read(item, field, ty, access, value, /*last_use=*/true);
 }
 
 Result<TokenStream> emit_field_init(const ModelledField& field) {
+  return field_init(field, nullptr, true);
+}
+
+namespace {
+
+// `emit_field_init`, an argument's read expression taken from `read` when given.
+Result<TokenStream> field_init(const ModelledField& field, TokenStream* read, bool last_use) {
   const ItemModel& item = field.model;
   const Located<ItemKind> kind = model::located_kind(item);
   const SpanId kind_span = kind.span;
@@ -128,6 +178,7 @@ Result<TokenStream> emit_field_init(const ModelledField& field) {
   switch (kind.value.tag) {
     case ItemKind::Tag::Arg:
     case ItemKind::Tag::FromGlobal:
+      if (read != nullptr) return field_read(item, name, field.field->ty, std::nullopt, *read, last_use);
       return emit_field_read(item, class_of(field), name, field.field->ty, std::nullopt);
     case ItemKind::Tag::Subcommand: {
       const Located<FieldTypeKind>& cls = class_of(field);
@@ -190,20 +241,13 @@ Result<TokenStream> emit_field_init(const ModelledField& field) {
   throw InternalError("reading fields: unknown item kind");
 }
 
-Result<TokenStream> emit_struct_literal(const std::vector<ModelledField>& fields) {
-  TokenStream inits;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    FENK_ASSIGN(TokenStream init, emit_field_init(fields[i]));
-    if (i > 0) inits.push_back(TokenTree::punct(',', syntax::Spacing::Alone, call_site));
-    append(inits, std::move(init));
-  }
-  return TokenStream{TokenTree::group(syntax::Delimiter::Brace, std::move(inits), call_site)};
-}
-
-Result<TokenStream> emit_update_body(const std::vector<ModelledField>& fields, bool use_self) {
+// `emit_update_body`, the arguments' read expressions taken from `reads` when given.
+Result<TokenStream> update_body(const std::vector<ModelledField>& fields, bool use_self,
+                                std::vector<TokenStream>* reads, bool last_use) {
   TokenStream out;
   const TokenTree matches = matches_ident();
-  for (const ModelledField& field : fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const ModelledField& field = fields[i];
     const ItemModel& item = field.model;
     const Located<ItemKind> kind = model::located_kind(item);
     const TokenTree& name = field_ident(field);
@@ -227,7 +271,11 @@ Result<TokenStream> emit_update_body(const std::vector<ModelledField>& fields, b
             : TokenStream{};
     const Located<FieldTypeKind>& cls = class_of(field);
     if (kind.value.tag == ItemKind::Tag::Arg || kind.value.tag == ItemKind::Tag::FromGlobal) {
-      append(out, emit_field_read(item, cls, name, field.field->ty, access));
+      if (reads != nullptr) {
+        append(out, field_read(item, name, field.field->ty, access, (*reads)[i], last_use));
+      } else {
+        append(out, emit_field_read(item, cls, name, field.field->ty, access));
+      }
       continue;
     }
     const TokenStream& ty = target_type(field, cls.value).tokens;
@@ -251,6 +299,24 @@ Result<TokenStream> emit_update_body(const std::vector<ModelledField>& fields, b
                       {{"access", std::move(access)}, {"statement", std::move(statement)}}));
   }
   return out;
+}
+
+}  // namespace
+
+Result<TokenStream> emit_struct_literal(const std::vector<ModelledField>& fields) {
+  return struct_literal(fields, nullptr, true);
+}
+
+Result<TokenStream> emit_update_body(const std::vector<ModelledField>& fields, bool use_self) {
+  return update_body(fields, use_self, nullptr, true);
+}
+
+Result<ReadBodies> emit_read_bodies(const std::vector<ModelledField>& fields, bool use_self) {
+  std::vector<TokenStream> reads = read_expressions(fields);
+  ReadBodies bodies;
+  FENK_ASSIGN(bodies.struct_literal, struct_literal(fields, &reads, /*last_use=*/false));
+  FENK_ASSIGN(bodies.update_body, update_body(fields, use_self, &reads, /*last_use=*/true));
+  return bodies;
 }
 
 }  // namespace fenk::derive

@@ -1,6 +1,8 @@
 // Argument registration: the body of `augment_args` and `augment_args_for_update`.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "derives/args.h"
 #include "derives/args_internal.h"
@@ -60,8 +62,27 @@ TokenStream implicit_calls(const ModelledField& field, const Located<FieldTypeKi
   throw InternalError("argument registration: unknown field class");
 }
 
+// What the registration of an argument field holds whichever the flavour: built once for
+// both, borrowed by the first and handed over to the second (`last_use`).
+struct ArgPieces {
+  TokenStream id;
+  TokenStream implicit_calls;
+  TokenStream explicit_calls;
+};
+
+ArgPieces arg_pieces(const ModelledField& field) {
+  return ArgPieces{model::name_tokens(model::id_name(field.model)), implicit_calls(field, class_of(field)),
+                   model::field_call_tokens(field.model)};
+}
+
+// A hole of `tokens`, moved from them on their `last_use`, else borrowing them.
+syntax::Hole piece_hole(std::string_view name, TokenStream& tokens, bool last_use) {
+  return last_use ? syntax::Hole(name, std::move(tokens)) : syntax::Hole(name, std::as_const(tokens));
+}
+
 // let app = app.arg({ ... let arg = fenk::Arg::new("id") ...; arg });
-TokenStream arg_statement(const ModelledField& field, const TokenTree& app, bool override_required) {
+TokenStream arg_statement(const ModelledField& field, ArgPieces& pieces, const TokenTree& app,
+                          bool override_required, bool last_use) {
   const ItemModel& item = field.model;
   const SpanId field_span = field.field->span.first;
   const TokenStream update_calls =
@@ -78,9 +99,9 @@ TokenStream arg_statement(const ModelledField& field, const TokenTree& app, bool
     });)",
                {{"app", app},
                 {"field_deprecations", override_required ? TokenStream{} : model::deprecation_tokens(item)},
-                {"id", model::name_tokens(model::id_name(item))},
-                {"implicit_calls", implicit_calls(field, class_of(field))},
-                {"explicit_calls", model::field_call_tokens(item)},
+                piece_hole("id", pieces.id, last_use),
+                piece_hole("implicit_calls", pieces.implicit_calls, last_use),
+                piece_hole("explicit_calls", pieces.explicit_calls, last_use),
                 {"update_calls", update_calls}});
 }
 
@@ -154,16 +175,38 @@ TokenStream group_registration(const std::vector<ModelledField>& fields, const I
                 {"members", std::move(members)}});
 }
 
-}  // namespace
+// What both flavours of the body share: each argument field's pieces (in field order), the
+// parent's group registration and its initial and final calls.
+struct BodyPieces {
+  std::vector<ArgPieces> args;
+  TokenStream group;
+  TokenStream initial_calls;
+  TokenStream final_calls;
+};
 
-Result<TokenStream> emit_augment_args_body(const std::vector<ModelledField>& fields, const TokenTree& builder,
-                                           const ItemModel& parent, bool override_required) {
+BodyPieces body_pieces(const std::vector<ModelledField>& fields, const ItemModel& parent) {
+  BodyPieces pieces;
+  for (const ModelledField& field : fields) {
+    if (field.model.kind.value.tag == ItemKind::Tag::Arg) pieces.args.push_back(arg_pieces(field));
+  }
+  if (!model::group_skipped(parent)) pieces.group = group_registration(fields, parent);
+  pieces.initial_calls = model::initial_call_tokens(parent);
+  pieces.final_calls = model::final_call_tokens(parent);
+  return pieces;
+}
+
+// One flavour of the body from `pieces`, which its `last_use` hands over.
+Result<TokenStream> augment_args_body(const std::vector<ModelledField>& fields, const TokenTree& builder,
+                                      const ItemModel& parent, bool override_required, BodyPieces& pieces,
+                                      bool last_use) {
   TokenStream field_statements;
   bool seen_subcommand = false;
+  std::size_t arg = 0;
   for (const ModelledField& field : fields) {
     switch (field.model.kind.value.tag) {
       case ItemKind::Tag::Arg:
-        append(field_statements, arg_statement(field, builder, override_required));
+        append(field_statements,
+               arg_statement(field, pieces.args[arg++], builder, override_required, last_use));
         break;
       case ItemKind::Tag::Subcommand:
         if (seen_subcommand) {
@@ -185,7 +228,6 @@ Result<TokenStream> emit_augment_args_body(const std::vector<ModelledField>& fie
         break;
     }
   }
-  TokenStream group = model::group_skipped(parent) ? TokenStream{} : group_registration(fields, parent);
   return quote(
       call_site, R"({
       #parent_deprecations
@@ -195,10 +237,29 @@ Result<TokenStream> emit_augment_args_body(const std::vector<ModelledField>& fie
     })",
       {{"parent_deprecations", override_required ? TokenStream{} : model::deprecation_tokens(parent)},
        {"app", builder},
-       {"initial_calls", model::initial_call_tokens(parent)},
-       {"group", std::move(group)},
+       piece_hole("initial_calls", pieces.initial_calls, last_use),
+       piece_hole("group", pieces.group, last_use),
        {"field_statements", std::move(field_statements)},
-       {"final_calls", model::final_call_tokens(parent)}});
+       piece_hole("final_calls", pieces.final_calls, last_use)});
+}
+
+}  // namespace
+
+Result<TokenStream> emit_augment_args_body(const std::vector<ModelledField>& fields, const TokenTree& builder,
+                                           const ItemModel& parent, bool override_required) {
+  BodyPieces pieces = body_pieces(fields, parent);
+  return augment_args_body(fields, builder, parent, override_required, pieces, /*last_use=*/true);
+}
+
+Result<AugmentBodies> emit_augment_args_bodies(const std::vector<ModelledField>& fields,
+                                               const TokenTree& builder, const ItemModel& parent) {
+  BodyPieces pieces = body_pieces(fields, parent);
+  AugmentBodies bodies;
+  FENK_ASSIGN(bodies.plain, augment_args_body(fields, builder, parent, /*override_required=*/false, pieces,
+                                              /*last_use=*/false));
+  FENK_ASSIGN(bodies.for_update, augment_args_body(fields, builder, parent, /*override_required=*/true,
+                                                   pieces, /*last_use=*/true));
+  return bodies;
 }
 
 }  // namespace fenk::derive

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,6 +75,22 @@ class Reader {
     return true;
   }
 
+  // A `number` of the output layout: at most five bytes, whose value fits 32 bits.
+  bool number(std::uint32_t& out) {
+    std::uint32_t v = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+      std::uint8_t b = 0;
+      if (!byte(b)) return false;
+      if (shift == 28 && b > 0x0F) return false;
+      v |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+      if ((b & 0x80) == 0) {
+        out = v;
+        return true;
+      }
+    }
+    return false;
+  }
+
   bool text(std::string& out) {
     std::string_view view;
     if (!text(view)) return false;
@@ -133,6 +151,11 @@ std::uint8_t open_tag(Delimiter d) {
       return wire::kOpenNone;
   }
   throw InternalError("wire: delimiter out of range");
+}
+
+// The tag opening a group that the bridge also keeps.
+std::uint8_t kept_open_tag(Delimiter d) {
+  return static_cast<std::uint8_t>(open_tag(d) - wire::kOpenParenthesis + wire::kOpenKeptParenthesis);
 }
 
 // The delimiter an open tag stands for; `tag` is one of the four kOpen* tags.
@@ -237,8 +260,62 @@ inline void check_punct(const TokenTree& t) {
 }
 
 // Per token of the output, in the order `OutputEncoder` walks it.
-constexpr std::uint8_t kInText = 1;    // can be spelled in the text
-constexpr std::uint8_t kCallSite = 2;  // in the text, at the call site, and so is all it holds
+constexpr std::uint8_t kInText = 1;     // can be spelled in the text
+constexpr std::uint8_t kCallSite = 2;   // in the text, at the call site, and so is all it holds
+constexpr std::uint8_t kKept = 4;       // a group built whose contents come again later
+constexpr std::uint8_t kRepeat = 8;     // a group whose delimiter and contents were built before
+constexpr std::uint8_t kLastSeen = 16;  // a kept group whose last repeat is found (`find_repeats`)
+
+// Groups holding fewer trees are built again rather than kept: a repeat costs the bridge a
+// compiler call of its own, as building a group of one tree does.
+constexpr std::size_t kMinRepeatedTrees = 2;
+// Groups of the text holding fewer tokens, all the way down, are parsed again rather than
+// kept: the call a copy costs is worth the lexing of a few tokens.
+constexpr std::size_t kMinRepeatedTextTokens = 4;
+
+// What a token hashes to, its contents included, for finding repeated groups; equal tokens
+// (`same_tree`) hash equal. Cheap rather than thorough (this runs for every output token):
+// a collision costs one comparison more.
+[[gnu::always_inline]] inline std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  return (h ^ v) * 0x100000001B3u;
+}
+
+[[gnu::always_inline]] inline std::uint64_t leaf_hash(const TokenTree& t) {
+  const std::size_t n = t.text.size();
+  const std::uint64_t ends =
+      n == 0 ? 0
+             : static_cast<unsigned char>(t.text[0]) |
+                   static_cast<std::uint64_t>(static_cast<unsigned char>(t.text[n - 1])) << 8;
+  return static_cast<std::uint64_t>(t.span) << 32 ^ ends << 16 ^ n << 5 ^
+         static_cast<std::uint64_t>(t.kind) << 2 ^ static_cast<std::uint64_t>(t.raw) << 1 ^
+         static_cast<std::uint64_t>(t.spacing);
+}
+
+bool same_stream(const TokenStream& a, const TokenStream& b);
+
+// Whether two trees are the same token in every part the bridge rebuilds.
+bool same_tree(const TokenTree& a, const TokenTree& b) {
+  if (a.kind != b.kind || a.span != b.span) return false;
+  switch (a.kind) {
+    case TokenKind::Ident:
+      return a.raw == b.raw && a.text == b.text;
+    case TokenKind::Punct:
+      return a.spacing == b.spacing && a.text == b.text;
+    case TokenKind::Literal:
+      return a.text == b.text;
+    case TokenKind::Group:
+      return a.delimiter == b.delimiter && same_stream(a.stream, b.stream);
+  }
+  return false;
+}
+
+bool same_stream(const TokenStream& a, const TokenStream& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!same_tree(a[i], b[i])) return false;
+  }
+  return true;
+}
 
 // A growing byte buffer written through a raw cursor: every write makes room for itself
 // once, then stores without further checks (this runs for every output byte).
@@ -247,17 +324,13 @@ class Buffer {
   std::size_t size() const { return static_cast<std::size_t>(end_ - data_.get()); }
   const char* data() const { return data_.get(); }
 
-  void tag_and_u32(std::uint8_t tag, std::uint32_t v) {
-    char* p = room(5);
+  // A tag and the number after it.
+  void tag_and_number(std::uint8_t tag, std::uint32_t v) {
+    char* p = room(6);
     p[0] = static_cast<char>(tag);
-    store_u32(p + 1, v);
-    end_ = p + 5;
+    end_ = store_number(p + 1, v);
   }
-  void u32(std::uint32_t v) {
-    char* p = room(4);
-    store_u32(p, v);
-    end_ = p + 4;
-  }
+  void number(std::uint32_t v) { end_ = store_number(room(5), v); }
   void byte(char c) {
     char* p = room(1);
     *p = c;
@@ -278,6 +351,15 @@ class Buffer {
   }
 
  private:
+  // `v` as a `number` of the output layout (seven bits a byte, low first); returns its end.
+  static char* store_number(char* p, std::uint32_t v) {
+    while (v >= 0x80) {
+      *p++ = static_cast<char>(v | 0x80);
+      v >>= 7;
+    }
+    *p++ = static_cast<char>(v);
+    return p;
+  }
   static void store_u32(char* p, std::uint32_t v) {
     p[0] = static_cast<char>(v);
     p[1] = static_cast<char>(v >> 8);
@@ -314,7 +396,12 @@ class OutputEncoder {
  public:
   std::vector<std::uint8_t> run(const TokenStream& tokens) {
     built_tokens_.reserve(kSeen / 2);
-    classify(tokens);
+    std::uint64_t hash = 0;
+    classify(tokens, hash);
+    if (groups_ > 1) {
+      find_repeats(tokens);
+      mark_last_repeats();
+    }
     emit(tokens);
     flush();
     if (text_.size() >= std::numeric_limits<std::uint32_t>::max()) throw InternalError("wire: text too long");
@@ -337,14 +424,25 @@ class OutputEncoder {
   // order. Returns whether the whole stream is in the text at the call site, checking every
   // token that decides it; the tokens a stream that is not whole sends alone are checked by
   // `emit`. The generators' nesting is bounded by the input's, so the recursion is.
-  bool classify(const TokenStream& tokens) {
+  //
+  // Also sets `hashes_` of every group to the hash of its delimiter and contents, and returns
+  // the contents' hash through `hash`.
+  bool classify(const TokenStream& tokens, std::uint64_t& hash) {
     const std::size_t base = marks_used_;
     reserve_marks(tokens.size());
+    hash = tokens.size();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
-      if (t.kind != TokenKind::Group) continue;
-      const bool whole = classify(t.stream) && t.delimiter != Delimiter::None;
+      if (t.kind != TokenKind::Group) {
+        hash = mix(hash, leaf_hash(t));
+        continue;
+      }
+      std::uint64_t inner = 0;
+      const bool whole = classify(t.stream, inner) && t.delimiter != Delimiter::None;
       marks_[base + i] = whole ? (t.span == call_site ? kInText | kCallSite : kInText) : 0;
+      hashes_[base + i] = mix(inner, static_cast<std::uint64_t>(t.delimiter));
+      hash = mix(hash, mix(hashes_[base + i], t.span));
+      ++groups_;
     }
     // Backwards: a joint punct is in the text only when the punct after it is. Once a token
     // is not in the text at the call site the stream is not whole, and of the tokens before
@@ -392,22 +490,105 @@ class OutputEncoder {
     return all;
   }
 
-  // Room for `n` more marks, left unset: `classify` sets each before it is read.
+  // Room for `n` more marks (and hashes), left unset: `classify` sets each before it is read.
   void reserve_marks(std::size_t n) {
     if (marks_capacity_ - marks_used_ < n) {
       // Sized for a typical derive at first, so that the walk rarely grows it.
       const std::size_t capacity = std::max<std::size_t>({2 * marks_capacity_, marks_used_ + n, 4096});
       std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[capacity]);
-      if (marks_used_ != 0) std::memcpy(bigger.get(), marks_.get(), marks_used_);
+      std::unique_ptr<std::uint64_t[]> bigger_hashes(new std::uint64_t[capacity]);
+      if (marks_used_ != 0) {
+        std::memcpy(bigger.get(), marks_.get(), marks_used_);
+        std::memcpy(bigger_hashes.get(), hashes_.get(), marks_used_ * sizeof(std::uint64_t));
+      }
       marks_ = std::move(bigger);
+      hashes_ = std::move(bigger_hashes);
       marks_capacity_ = capacity;
     }
     marks_used_ += n;
   }
 
+  // Marks each group the bridge would build or take from the text whose delimiter and
+  // contents (spans included) a group before it has: the bridge copies that one instead, which
+  // it keeps. Walks the groups in the order `emit` sends them, never into a group that is in
+  // the text or a repeat (`emit` sends neither's contents on their own), so every kept group is
+  // sent before its repeats. A group in the text and one built never have equal contents: the
+  // contents alone decide which a group is.
+  void find_repeats(const TokenStream& tokens) {
+    const std::size_t base = walked_;
+    walked_ += tokens.size();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const TokenTree& t = tokens[i];
+      if (t.kind != TokenKind::Group) continue;
+      const std::size_t at = base + i;
+      const bool in_text = (marks_[at] & kInText) != 0;
+      const std::size_t inside = in_text ? t.stream.size() + nested_size(t.stream) : 0;
+      if (in_text ? inside >= kMinRepeatedTextTokens : t.stream.size() >= kMinRepeatedTrees) {
+        if (const std::size_t* first = first_built(t, at)) {
+          marks_[at] |= kRepeat;
+          marks_[*first] |= kKept;
+          repeats_.push_back(Repeat{*first, false});
+          walked_ += in_text ? inside : t.stream.size() + nested_size(t.stream);
+          continue;
+        }
+      }
+      if (in_text) {
+        walked_ += inside;
+      } else {
+        find_repeats(t.stream);
+      }
+    }
+  }
+
+  // A repeat of a kept group, `t` standing where it is sent.
+  void emit_repeat(const TokenTree& t) {
+    const Repeat& r = repeats_[next_repeat_++];
+    instructions_.tag_and_number(r.last ? wire::kKeptGroupLast : wire::kKeptGroupAgain, t.span);
+    instructions_.number(static_cast<std::uint32_t>(hashes_[r.first]));
+    cursor_ += t.stream.size() + nested_size(t.stream);
+  }
+
+  // Where the group built first with the delimiter and contents of `t` (at `at`) sits, or null
+  // when none was: then `t` is that group, for those after it.
+  const std::size_t* first_built(const TokenTree& t, std::size_t at) {
+    if (firsts_.empty()) firsts_.resize(std::bit_ceil(2 * groups_));
+    const std::uint64_t h = hashes_[at];
+    const std::size_t mask = firsts_.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
+      First& slot = firsts_[i];
+      if (slot.tree == nullptr) {
+        slot = First{h, at, &t};
+        return nullptr;
+      }
+      if (slot.hash == h && slot.tree->delimiter == t.delimiter && same_stream(slot.tree->stream, t.stream))
+        return &slot.at;
+    }
+  }
+
+  // Sets `last` on the final repeat of each kept group, so the bridge hands that one over
+  // instead of copying it again.
+  void mark_last_repeats() {
+    for (std::size_t k = repeats_.size(); k-- > 0;) {
+      std::uint8_t& first = marks_[repeats_[k].first];
+      if ((first & kLastSeen) == 0) {
+        first |= kLastSeen;
+        repeats_[k].last = true;
+      }
+    }
+  }
+
+  // The marks a stream's groups hold, all the way down, past its own.
+  static std::size_t nested_size(const TokenStream& tokens) {
+    std::size_t n = 0;
+    for (const TokenTree& t : tokens) {
+      if (t.kind == TokenKind::Group) n += t.stream.size() + nested_size(t.stream);
+    }
+    return n;
+  }
+
   void flush() {
     if (pending_ == 0) return;
-    instructions_.tag_and_u32(wire::kTake, pending_);
+    instructions_.tag_and_number(wire::kTake, pending_);
     pending_ = 0;
   }
 
@@ -420,12 +601,23 @@ class OutputEncoder {
       const TokenTree& t = tokens[i];
       const std::uint8_t f = marks_[base + i];
       if ((f & kInText) && (t.kind == TokenKind::Group || t.kind == TokenKind::Literal)) {
+        if (f & kRepeat) {
+          flush();
+          emit_repeat(t);
+          continue;
+        }
         write_text(t);
+        if (f & kKept) {
+          flush();
+          instructions_.tag_and_number(wire::kTakeKept, t.span);
+          hashes_[base + i] = kept_++;  // as for a kept group built, below
+          continue;
+        }
         if (f & kCallSite) {
           ++pending_;
         } else {
           flush();
-          instructions_.tag_and_u32(wire::kTakeWithSpan, t.span);
+          instructions_.tag_and_number(wire::kTakeWithSpan, t.span);
         }
         continue;
       }
@@ -436,19 +628,27 @@ class OutputEncoder {
           break;
         case TokenKind::Punct:
           check_punct(t);
-          instructions_.tag_and_u32(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
-                                    t.span);
+          instructions_.tag_and_number(t.spacing == Spacing::Joint ? wire::kPunctJoint : wire::kPunctAlone,
+                                       t.span);
           instructions_.byte(t.text[0]);
           break;
         case TokenKind::Literal:
-          instructions_.tag_and_u32(wire::kLiteral, t.span);
+          instructions_.tag_and_number(wire::kLiteral, t.span);
           instructions_.text(t.text);
           break;
         case TokenKind::Group:
-          instructions_.tag_and_u32(open_tag(t.delimiter), t.span);
+          if (f & kRepeat) {
+            emit_repeat(t);
+            break;
+          }
+          instructions_.tag_and_number((f & kKept) ? kept_open_tag(t.delimiter) : open_tag(t.delimiter),
+                                       t.span);
           emit(t.stream);
           flush();
           instructions_.byte(static_cast<char>(wire::kClose));
+          // The bridge numbers kept groups as it closes them (a kept group inside comes
+          // first). From here on the slot holds that number: its hash has served.
+          if (f & kKept) hashes_[base + i] = kept_++;
           break;
       }
     }
@@ -466,16 +666,16 @@ class OutputEncoder {
       }
       const TokenTree& known = *built_tokens_[slot.index - 1];
       if (slot.hash == h && known.raw == t.raw && known.text == t.text) {
-        instructions_.tag_and_u32(wire::kIdentAgain, t.span);
-        instructions_.u32(slot.index - 1);
+        instructions_.tag_and_number(wire::kIdentAgain, t.span);
+        instructions_.number(slot.index - 1);
         return;
       }
     }
     built_tokens_.push_back(&t);
     const bool ascii = (flags_of_ident(t) & kNonAscii) == 0;
-    instructions_.tag_and_u32(ascii ? (t.raw ? wire::kRawIdent : wire::kIdent)
-                                    : (t.raw ? wire::kUncheckedRawIdent : wire::kUncheckedIdent),
-                              t.span);
+    instructions_.tag_and_number(ascii ? (t.raw ? wire::kRawIdent : wire::kIdent)
+                                       : (t.raw ? wire::kUncheckedRawIdent : wire::kUncheckedIdent),
+                                 t.span);
     instructions_.text(t.text);
   }
 
@@ -485,39 +685,66 @@ class OutputEncoder {
     return any;
   }
 
-  // The token's source text, and that of all a group holds (its flags are skipped over).
+  // The token's source text, and that of all a group holds (its flags are skipped over),
+  // after a space where the text before it needs one (`needs_space`).
   void write_text(const TokenTree& t) {
+    if (needs_space(t)) text_.byte(' ');
     switch (t.kind) {
       case TokenKind::Ident:
         if (t.raw) text_.bytes("r#", 2);
         text_.bytes(t.text.data(), t.text.size());
-        text_.byte(' ');
+        last_ = Last::Word;
         return;
       case TokenKind::Literal:
         text_.bytes(t.text.data(), t.text.size());
-        text_.byte(' ');
+        last_ = Last::Word;
         return;
       case TokenKind::Punct:
         text_.byte(t.text[0]);
-        if (t.spacing == Spacing::Alone) text_.byte(' ');
+        last_ = t.spacing == Spacing::Joint ? Last::JointPunct : Last::AlonePunct;
         return;
       case TokenKind::Group: {
         text_.byte(t.delimiter == Delimiter::Parenthesis ? '('
                    : t.delimiter == Delimiter::Bracket   ? '['
                                                          : '{');
+        last_ = Last::Delimiter;
         cursor_ += t.stream.size();
         for (const TokenTree& inner : t.stream) write_text(inner);
-        text_.bytes(t.delimiter == Delimiter::Parenthesis ? ") "
-                    : t.delimiter == Delimiter::Bracket   ? "] "
-                                                          : "} ",
-                    2);
+        text_.byte(t.delimiter == Delimiter::Parenthesis ? ')'
+                   : t.delimiter == Delimiter::Bracket   ? ']'
+                                                         : '}');
+        last_ = Last::Delimiter;
         return;
       }
     }
   }
 
-  // The flags of every token, in the order `classify` and `emit` walk them.
+  // Whether `t` written right after the text so far would lex otherwise than as itself with
+  // the spacing it has: after a word (identifier or literal), anything but a delimiter or a
+  // punct that cannot continue it (a `.` can make `1.` a float, a `#` or `'` a raw or quoted
+  // form, a letter or quote a suffix or a longer word); after an alone punct, another punct,
+  // which would make it joint (and a `'`, which the core's lexer would too). A joint punct
+  // is followed by a punct directly, and a delimiter by anything.
+  bool needs_space(const TokenTree& t) const {
+    switch (last_) {
+      case Last::Nothing:
+      case Last::JointPunct:
+      case Last::Delimiter:
+        return false;
+      case Last::AlonePunct:
+        return t.kind == TokenKind::Punct;
+      case Last::Word:
+        if (t.kind == TokenKind::Group) return false;
+        if (t.kind != TokenKind::Punct) return true;
+        return t.text[0] == '.' || t.text[0] == '#' || t.text[0] == '\'';
+    }
+    return true;
+  }
+
+  // The flags of every token, in the order `classify` and `emit` walk them, and beside them
+  // the hash of each group (of each kept group, once built, its index among the kept).
   std::unique_ptr<std::uint8_t[]> marks_;
+  std::unique_ptr<std::uint64_t[]> hashes_;
   std::size_t marks_used_ = 0;
   std::size_t marks_capacity_ = 0;
   std::size_t cursor_ = 0;
@@ -535,6 +762,29 @@ class OutputEncoder {
   static constexpr std::size_t kSeen = 2048;
   std::array<Seen, kSeen> seen_{};
   std::uint32_t pending_ = 0;
+  // What the text ends in, for `needs_space`.
+  enum class Last : std::uint8_t { Nothing, Word, AlonePunct, JointPunct, Delimiter };
+  Last last_ = Last::Nothing;
+  // Groups of the output, and the kept ones sent so far.
+  std::size_t groups_ = 0;
+  std::uint64_t kept_ = 0;
+  // `find_repeats`: its place in `marks_`, and an open-addressing table of the groups built
+  // first, by hash (a null tree marks a slot empty).
+  std::size_t walked_ = 0;
+  struct First {
+    std::uint64_t hash = 0;
+    std::size_t at = 0;
+    const TokenTree* tree = nullptr;
+  };
+  std::vector<First> firsts_;
+  // Each repeat in the order `emit` meets them: where its kept group sits, and whether no
+  // repeat of that group follows.
+  struct Repeat {
+    std::size_t first;
+    bool last;
+  };
+  std::vector<Repeat> repeats_;
+  std::size_t next_repeat_ = 0;
 };
 }  // namespace
 
@@ -649,7 +899,9 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
     return true;
   };
   std::vector<TokenTree> open(1);
-  std::vector<TokenTree> built;  // the identifiers built so far, for kIdentAgain
+  std::vector<bool> keeping(1, false);         // per open group, whether it joins `kept` when closed
+  std::vector<TokenTree> built;                // the identifiers built so far, for kIdentAgain
+  std::vector<std::optional<TokenTree>> kept;  // the kept groups; empty after their last use
   std::size_t depth = 0;
   while (!r.at_end()) {
     std::uint8_t tag = 0;
@@ -658,12 +910,14 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       if (open.size() == 1) return malformed("group close without an open group");
       TokenTree group = std::move(open.back());
       open.pop_back();
+      if (keeping.back()) kept.emplace_back(group);
+      keeping.pop_back();
       open.back().stream.push_back(std::move(group));
       --depth;
       continue;
     }
     std::uint32_t value = 0;
-    if (!r.u32(value)) return malformed("truncated token");
+    if (!r.number(value)) return malformed("truncated token or bad number");
     switch (tag) {
       case wire::kTake:
         for (std::uint32_t k = 0; k < value; ++k) {
@@ -671,8 +925,13 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
         }
         break;
       case wire::kTakeWithSpan:
+      case wire::kTakeKept:
         if (!take(open.back().stream)) return malformed("the text holds fewer trees than taken");
         open.back().stream.back().span = value;
+        if (tag == wire::kTakeKept) {
+          if (open.back().stream.back().kind != TokenKind::Group) return malformed("kept tree is no group");
+          kept.emplace_back(open.back().stream.back());
+        }
         break;
       case wire::kIdent:
       case wire::kRawIdent:
@@ -696,7 +955,8 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       }
       case wire::kIdentAgain: {
         std::uint32_t index = 0;
-        if (!r.u32(index) || index >= built.size()) return malformed("truncated or unknown identifier index");
+        if (!r.number(index) || index >= built.size())
+          return malformed("truncated or unknown identifier index");
         open.back().stream.push_back(built[index]);
         open.back().stream.back().span = value;
         break;
@@ -713,9 +973,31 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       case wire::kOpenParenthesis:
       case wire::kOpenBrace:
       case wire::kOpenBracket:
-      case wire::kOpenNone: {
+      case wire::kOpenNone:
+      case wire::kOpenKeptParenthesis:
+      case wire::kOpenKeptBrace:
+      case wire::kOpenKeptBracket:
+      case wire::kOpenKeptNone: {
         if (++depth > max_depth) return malformed("groups nested too deeply");
-        open.push_back(TokenTree::group(open_tag_delimiter(tag), {}, value));
+        const bool keep = tag >= wire::kOpenKeptParenthesis;
+        const auto plain =
+            static_cast<std::uint8_t>(keep ? tag - wire::kOpenKeptParenthesis + wire::kOpenParenthesis : tag);
+        open.push_back(TokenTree::group(open_tag_delimiter(plain), {}, value));
+        keeping.push_back(keep);
+        break;
+      }
+      case wire::kKeptGroupAgain:
+      case wire::kKeptGroupLast: {
+        std::uint32_t index = 0;
+        if (!r.number(index) || index >= kept.size() || !kept[index])
+          return malformed("truncated, unknown or used up kept group");
+        if (tag == wire::kKeptGroupLast) {
+          open.back().stream.push_back(std::move(*kept[index]));
+          kept[index].reset();
+        } else {
+          open.back().stream.push_back(*kept[index]);
+        }
+        open.back().stream.back().span = value;
         break;
       }
       default:

@@ -26,8 +26,9 @@
 //
 //   output := len text instr*
 //   text   := Rust source of every token marked below as coming from the text, in order,
-//             each ending in a space unless it is a joint punct (then the next punct follows
-//             directly); empty when no token comes from it
+//             a space between two only where the lexer needs one to read each as itself
+//             with its spacing (a joint punct is followed directly by the next punct); empty
+//             when no token comes from it
 //   instr  := 0x01 .. 0x05 as `token`   the token, built on its own
 //           | 0x06 .. 0x09 span instr* 0x0A
 //                                       a group built from the trees its instrs give
@@ -38,12 +39,31 @@
 //                                       and 0x0F builds one), again, at `span`
 //           | 0x0E span len text        a non-ASCII identifier, for the compiler to check
 //           | 0x0F span len text        the same, raw
-//   n      := u32, little-endian, never 0
-//   index  := u32, little-endian
+//           | 0x10 .. 0x13 span instr* 0x0A
+//                                       as 0x06 .. 0x09, and the group is also kept: the next
+//                                       in the table of kept groups, numbered from 0 in the
+//                                       order their 0x0A (or their 0x16) come
+//           | 0x14 span kept            a copy of kept group `kept`, its span set to `span`
+//           | 0x15 span kept            kept group `kept` itself, its span set to `span`; the
+//                                       table holds it no more (its last use)
+//           | 0x16 span                 as 0x0C, and the tree, a group, is also kept: the next
+//                                       in the table of kept groups
+//   n      := number, never 0
+//   index  := number
+//   kept   := number
+//   number := a u32 in one to five bytes, seven bits in each, the lowest first, every byte but
+//             the last with its high bit set: the bridge reads most in one byte, where a
+//             fixed four would cost it four checked reads
+//
+// Spans in the output are numbers too: every `span` of an instr (`token` included) is a
+// number there, while `len` stays a u32.
 //
 // A tree set from text is a leaf, or a group whose contents all carry the call site: a
-// group's span applies to its delimiters only. What the text holds always parses to exactly
-// the trees the instructions take: the core checks every token it puts there.
+// group's span applies to its delimiters only. A group met again (same delimiter, same
+// contents with the same spans) is a copy of the one sent first, whose stream the compiler
+// shares, so its tokens cost no call and no construction a second time. What the text holds
+// always parses to exactly the trees the instructions take: the core checks every token it
+// puts there.
 
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +90,13 @@ inline constexpr std::uint8_t kTakeWithSpan = 0x0C;
 inline constexpr std::uint8_t kIdentAgain = 0x0D;
 inline constexpr std::uint8_t kUncheckedIdent = 0x0E;
 inline constexpr std::uint8_t kUncheckedRawIdent = 0x0F;
+inline constexpr std::uint8_t kOpenKeptParenthesis = 0x10;
+inline constexpr std::uint8_t kOpenKeptBrace = 0x11;
+inline constexpr std::uint8_t kOpenKeptBracket = 0x12;
+inline constexpr std::uint8_t kOpenKeptNone = 0x13;
+inline constexpr std::uint8_t kKeptGroupAgain = 0x14;
+inline constexpr std::uint8_t kKeptGroupLast = 0x15;
+inline constexpr std::uint8_t kTakeKept = 0x16;
 
 // Deepest group nesting the decoder accepts by default; the lexer has the same cap, and
 // the recursive code behind the entry points relies on it.
@@ -103,7 +130,10 @@ std::vector<std::uint8_t> encode_tokens(const TokenStream& tokens);
 // and `_`; a raw one not `_`, `crate`, `self`, `super` or `Self`), a punct that is not one
 // punctuation character, or a text of 4 GiB or more: such a token is a bug in the core.
 // Non-ASCII identifiers are left to the compiler to check. An identifier met before in the
-// same answer (same text, same rawness) is sent as its index.
+// same answer (same text, same rawness) is sent as its index; a group of two trees or more
+// that the bridge would build a second time (same delimiter, same contents and spans), or a
+// group of four tokens or more that the text would hold a second time, as a copy of the
+// first.
 std::vector<std::uint8_t> encode_output(const TokenStream& tokens);
 
 // Decodes an output buffer as the bridge does, parsing its text with the core's lexer (which
