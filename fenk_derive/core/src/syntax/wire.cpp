@@ -902,7 +902,6 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
   std::vector<bool> keeping(1, false);         // per open group, whether it joins `kept` when closed
   std::vector<TokenTree> built;                // the identifiers built so far, for kIdentAgain
   std::vector<std::optional<TokenTree>> kept;  // the kept groups; empty after their last use
-  std::size_t depth = 0;
   while (!r.at_end()) {
     std::uint8_t tag = 0;
     (void)r.byte(tag);
@@ -913,7 +912,6 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       if (keeping.back()) kept.emplace_back(group);
       keeping.pop_back();
       open.back().stream.push_back(std::move(group));
-      --depth;
       continue;
     }
     std::uint32_t value = 0;
@@ -978,7 +976,7 @@ Result<TokenStream> decode_output(std::span<const std::uint8_t> bytes, std::size
       case wire::kOpenKeptBrace:
       case wire::kOpenKeptBracket:
       case wire::kOpenKeptNone: {
-        if (++depth > max_depth) return malformed("groups nested too deeply");
+        if (open.size() > max_depth) return malformed("groups nested too deeply");
         const bool keep = tag >= wire::kOpenKeptParenthesis;
         const auto plain =
             static_cast<std::uint8_t>(keep ? tag - wire::kOpenKeptParenthesis + wire::kOpenParenthesis : tag);
